@@ -355,8 +355,9 @@ public:
     /// Metres across the ground up to which a solid is such a prop: a wall or the ground beside the camera stays whole.
     float propLargestSize = 2.5f;
     /// Metres from the pivot within which a wall that holds the camera before the character's face swings the camera
-    /// round him, along the wall, until it stands at his side: pressed between his face and the wall, the camera could
-    /// only fill the picture with his face or hide him. 0 leaves the camera where the wall holds it.
+    /// round him, along the wall, until it stands at his side, or on past a post that holds it there: pressed between
+    /// his face and the wall, the camera could only fill the picture with his face or hide him. 0 leaves the camera
+    /// where the wall holds it.
     float swingAsideFromFaceWithin = 0;
     float swingAsideSpeed = 240;  ///< Degrees a second of that swing.
     Vec3 pivotCameraPosition;
@@ -861,6 +862,8 @@ public:
     void checkCameraPosition();
     /// Turns the rig round the character while a wall holds the camera close before his face.
     void swingAsideFromFace();
+    /// Metres that the camera could stand from the pivot along a way across the ground, up to the swing's reach.
+    float roomAside(Vec3 way) const;
     /// Fades the props at the lens (see `propFadeStart`) and fills in again those that it has left.
     void fadePropsAtTheLens();
     void updatePivotTransformPosition();

@@ -25,6 +25,10 @@ constexpr float pivotCeilingGap = 0.05f;
 /// camera and the player, still brings the camera in before him, and so does one whose body reaches over where the
 /// camera would stand, as when it stands near while aiming: looked past, the camera would sit inside him.
 constexpr float nearestCharacterInTheWay = 1;
+/// How far behind his side, as the cosine from his flank, the camera that a wall still holds close swings on round him.
+constexpr float swingOnPastHisSide = 0.7f;
+/// Metres more than the camera has where it stands that the way on round him has to offer for it to swing on.
+constexpr float roomToSwingOnPastHisSide = 0.3f;
 
 /// What the camera cast meets first, as `castSphere` finds it, past a character too near the pivot.
 std::optional<RayHit> firstInTheWay(Vec3 from, float radius, Vec3 direction, float length, LayerMask layers) {
@@ -93,13 +97,34 @@ void playerCamera::swingAsideFromFace() {
     const auto flat = [](Vec3 way) { return Vec3(way.x, 0, way.z).normalized(); };
     const Vec3 facing = flat(playerControllerGameObject->transform().forward());
     const Vec3 toCamera = flat(targetCameraPosition - pivotCameraPosition);
-    if (facing == Vec3() || toCamera == Vec3() || dot(facing, toCamera) <= 0) return;
+    if (facing == Vec3() || toCamera == Vec3()) return;
+    const float towardHisFace = dot(facing, toCamera);
+    if (towardHisFace <= -swingOnPastHisSide) return;
 
-    // Round the side that the camera already leans to, so that it leaves his face by the shorter way.
     const float step = swingAsideSpeed * getCurrentDeltaTime();
     const float awayToTheRight = dot(facing, Quat::euler(0, step, 0) * toCamera);
     const float awayToTheLeft = dot(facing, Quat::euler(0, -step, 0) * toCamera);
-    playerCameraTransform->rotate(Vec3::up, awayToTheRight <= awayToTheLeft ? step : -step, Space::Local);
+    bool toTheRight = awayToTheRight <= awayToTheLeft;
+    if (towardHisFace > 0) {
+        // Before his face, round the side with room for the camera: round the other, as with a post at one shoulder
+        // and a wall before him, it would only come to stand in the post. Where both sides have room, round the side
+        // that the camera already leans to, so that it leaves his face by the shorter way.
+        const float roomToTheRight = roomAside(Quat::euler(0, 90, 0) * toCamera);
+        const float roomToTheLeft = roomAside(Quat::euler(0, -90, 0) * toCamera);
+        if (roomToTheRight != roomToTheLeft) toTheRight = roomToTheRight > roomToTheLeft;
+    } else {
+        // Beside him and still held on his shoulder, by that post, on round towards his back where there is room
+        // there: stopped at his side it would stand in his head with his figure below the picture.
+        const float onwards = roomAside(Quat::euler(0, toTheRight ? 90 : -90, 0) * toCamera);
+        if (onwards < collisionDistance + roomToSwingOnPastHisSide) return;
+    }
+    playerCameraTransform->rotate(Vec3::up, toTheRight ? step : -step, Space::Local);
+}
+
+float playerCamera::roomAside(Vec3 way) const {
+    const float reach = std::min(distanceToCamPositionOffset, swingAsideFromFaceWithin);
+    const std::optional<RayHit> found = firstInTheWay(pivotCameraPosition, maxCheckDist, way, reach, settings.layer);
+    return found ? found->distance : reach;
 }
 
 namespace {

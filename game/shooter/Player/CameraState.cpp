@@ -487,14 +487,23 @@ void CameraFollowState::follow(Vec3 place) {
         return !framing.walled && (wallBeside(framing.position) || wallBeside(besideHim));
     };
     const bool huggedHere = std::abs(place.x) >= shoulderWidth && side > 0 && hugged(chosen, 1);
+    // Where walls bring it in, as it will stand.
+    Framing inPicture = chosen.walled ? frameInPicture(side < 0 ? left : right, chosen) : chosen;
     if (std::abs(place.x) >= shoulderWidth && (chosen.walled || chosen.throughPillar || side < 0 || huggedHere)) {
         const Framing other = frame(side < 0 ? right : left);
         const bool clearer = chosen.throughPillar && !other.throughPillar && other.room >= chosen.room;
         const bool unhugged = huggedHere && !other.walled && !other.throughPillar && !hugged(other, -1);
+        // Walls that would bring the camera in from the side, onto the line behind his head, where his head covers the
+        // crosshair, send it over the other shoulder where that leaves it as far back with its whole offset, as by
+        // the side of a car jump whose slope it looks out of.
+        const bool besideHisHead =
+            inPicture.cameInFromTheSide && !other.throughPillar && other.depth >= inPicture.depth;
         // Back over the right shoulder only once no wall hugs it there, or where the left one is pulled in.
-        const bool swap = side < 0 ? other.room >= chosen.room && (!other.throughPillar || chosen.throughPillar) &&
-                                         (chosen.walled || !hugged(other, 1, huggingWallReach + unhuggingGain))
-                                   : other.room > chosen.room + shoulderSwapGain || clearer || unhugged;
+        const bool swap = side < 0
+                              ? (other.room >= chosen.room && (!other.throughPillar || chosen.throughPillar) &&
+                                 (chosen.walled || !hugged(other, 1, huggingWallReach + unhuggingGain))) ||
+                                    besideHisHead
+                              : other.room > chosen.room + shoulderSwapGain || clearer || unhugged || besideHisHead;
         // A strafe along a wall passes posts and gaps that call for the other shoulder only for a moment: the
         // camera goes over once the call has lasted, and then holds that shoulder for a while.
         wanted = swap ? wantedBefore + Time::delta() : 0;
@@ -503,12 +512,13 @@ void CameraFollowState::follow(Vec3 place) {
             wanted = 0;
             side = -side;
             chosen = other;
+            inPicture = other.walled ? frameInPicture(side < 0 ? left : right, other) : other;
             swapAge = fromTheEye ? brackwaterCamera->shoulderSwapTime : 0;
             ++brackwaterCamera->shoulderSwaps;
             brackwaterCamera->shoulderSwapFrom = brackwaterCamera->cameraContainer->localPosition();
         }
     }
-    if (chosen.walled) chosen = frameInPicture(side < 0 ? left : right, chosen);
+    chosen = inPicture;
     const float restDepth = Vec2(place.y, place.z).length();
     pulledIn = chosen.walled && restDepth > 0 ? clamp01(1 - chosen.depth / restDepth) : 0;
     Transform& container = *brackwaterCamera->cameraContainer;
@@ -535,7 +545,8 @@ CameraFollowState::Framing CameraFollowState::frameInPicture(Vec3 place, Framing
     // the side, at the angle that he has at rest, would bring it in behind his head, which would then fill the middle
     // of the picture and cover the crosshair's line at a near foe's depth.
     for (const float share : narrowerSides) {
-        const Framing narrower = frame(place.withX(place.x * share), share);
+        Framing narrower = frame(place.withX(place.x * share), share);
+        narrower.cameInFromTheSide = true;
         if (narrower.depth > best.depth + narrowingGain) best = narrower;
         if (!narrower.walled) return best;
     }

@@ -70,6 +70,7 @@ private:
         float room = 0;  ///< Metres from the pivot.
         float depth = 0;  ///< Metres of the way back from beside the pivot that the walls leave.
         bool throughPillar = false;  ///< It passed a pillar that stands between it and the player.
+        bool cameInFromTheSide = false;  ///< Walls left it further back nearer the line behind his head.
     };
     /// `sideKept` is the share of the shoulder's offset that `place` keeps: the less, and the less of it a wall at his
     /// side leaves, the higher a camera that walls pull in rises.
