@@ -111,7 +111,11 @@ void SoldierNPC::fightAtGunRange(const CombatUnit& target, float gap) {
         if (goesRoundTo(spot)) return runTo(*spot);
         // Its way round given up, it shoots from where it stands only while the picture shows it there: behind the
         // camera, under the buttons or beyond the edge it holds its fire, turned toward him, till it is sent again.
-        if (spot && standsSince && distance(ZB()->transform().position(), *spot) > atItsSpot) {
+        // So it does where the picture shows no ground in front of him to go round to, as when he faces a wall, till
+        // he turns to it.
+        const bool holdsFire =
+            spot ? standsSince && distance(ZB()->transform().position(), *spot) > atItsSpot : turns->IsCrowding(*ZB());
+        if (holdsFire) {
             StateIdle();
             StateLookAtEnemy();
             return;
