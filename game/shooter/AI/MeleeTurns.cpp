@@ -1108,10 +1108,15 @@ bool MeleeTurns::IsShownToShoot(ZombieBehaviour& gunman) const {
     return seen.z >= playerDepth + frontDepth && !isBehindFigure(*camera, chest);
 }
 
+bool MeleeTurns::IsCrowding(ZombieBehaviour& gunman) const {
+    const Vec3 offset = gunman.transform().position() - transform().position();
+    return Vec3(offset.x, 0, offset.z).length() <= crowdingGunman && !IsShownToShoot(gunman);
+}
+
 std::optional<Vec3> MeleeTurns::FiringSpot(ZombieBehaviour& gunman, float range) const {
+    if (!IsCrowding(gunman)) return std::nullopt;
     const Vec3 offset = gunman.transform().position() - transform().position();
     const float apart = Vec3(offset.x, 0, offset.z).length();
-    if (apart > crowdingGunman || IsShownToShoot(gunman)) return std::nullopt;
     // At about the distance at which it stands, a step right of the crosshair's line, clear of his figure: his shots
     // meet it there without a turn.
     const float farthest = std::min(range, crowdingGunman);

@@ -178,8 +178,12 @@ public:
     /// For a gunman within `crowdingGunman` metres of the player that the picture does not show, behind the camera or
     /// his figure, under the stick or the buttons or out of the picture: the spot that it
     /// shoots from, on ground that the picture shows in front of him, on the crosshair's line, at about its distance
-    /// and no farther than `range`. None for one in view, or farther off, which shoots from where it stands.
+    /// and no farther than `range`. None for one in view, or farther off, which shoots from where it stands, and none
+    /// where no such ground lies in the picture, as when he faces a wall: `IsCrowding` tells that one apart.
     std::optional<Vec3> FiringSpot(ZombieBehaviour& gunman, float range) const;
+    /// Whether a gunman stands within `crowdingGunman` metres of the player where the picture does not show it to
+    /// shoot: one whose shots would come at him from where he cannot shoot back.
+    bool IsCrowding(ZombieBehaviour& gunman) const;
     /// Whether the picture shows a gunman where the player can shoot it: clear of the edges, the stick and the buttons,
     /// in front of him, and not behind his figure unless it is thinned.
     bool IsShownToShoot(ZombieBehaviour& gunman) const;

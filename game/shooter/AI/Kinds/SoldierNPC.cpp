@@ -75,8 +75,13 @@ void SoldierNPC::UpdateControl() {
     if (!isInHitReach(gap)) return fightAtGunRange(*target, gap);
 
     // A kick at the player, or at what he rides, takes the place of its shots: a gun that went on firing beside the
-    // kicks would hurt him twice over. Among NPCs, as the garrison's against a mutant at its feet, the gun fires on.
-    if (target->type() == CombatUnitType::Player || target->type() == CombatUnitType::Vehicle) ZB()->stopGun();
+    // kicks would hurt him twice over. Among NPCs, as the garrison's against a mutant at its feet, the gun fires on, at
+    // the one that it kicks: left aimed at whom it shot before, as the player off at its side, it would go on hitting
+    // him from where it no longer looks at him, out of the picture.
+    if (target->type() == CombatUnitType::Player || target->type() == CombatUnitType::Vehicle)
+        ZB()->stopGun();
+    else if (const Ref<HandGunWeapon> weapon = ZB()->HandGunWeapon())
+        weapon->SetTargetTransform(target->transform());
     StateLookAtEnemy();
     StateAttackKickToEnemy();
 }
@@ -111,7 +116,11 @@ void SoldierNPC::fightAtGunRange(const CombatUnit& target, float gap) {
         if (goesRoundTo(spot)) return runTo(*spot);
         // Its way round given up, it shoots from where it stands only while the picture shows it there: behind the
         // camera, under the buttons or beyond the edge it holds its fire, turned toward him, till it is sent again.
-        if (spot && standsSince && distance(ZB()->transform().position(), *spot) > atItsSpot) {
+        // So it does where the picture shows no ground in front of him to go round to, as when he faces a wall, till
+        // he turns to it.
+        const bool holdsFire =
+            spot ? standsSince && distance(ZB()->transform().position(), *spot) > atItsSpot : turns->IsCrowding(*ZB());
+        if (holdsFire) {
             StateIdle();
             StateLookAtEnemy();
             return;
