@@ -1066,8 +1066,8 @@ const NoMovementState::Search NoMovementState::searches[] = {
     {68, {2.8f, 2.2f, 1.7f}, {}, 0.3f, 24},
 };
 
-std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen,
-                                                                        bool clearOfTitleOnly) const {
+std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen, bool clearOfTitleOnly,
+                                                                        bool clearOverhead) const {
     // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
     // of him than the title over his head and chest; only where no view keeps him clear of the title, under it. All
     // of that clear of what is drawn of everybody, where a view is, else only of where they stand. What is drawn of
@@ -1082,8 +1082,8 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
                 std::optional<View> cut;
                 for (const bool standBack : {false, true})
                     for (const Search& search : searches)
-                        if (const std::optional<View> both =
-                                framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack, &cut))
+                        if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons, clearOfTitle,
+                                                                       roomByLook, standBack, &cut, clearOverhead))
                             return both;
                 if (cut) return cut;
             }
@@ -1094,26 +1094,39 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
     if (const std::optional<View> both = framingWithKiller(fallen)) return both;
     if (!fallen.killer) return std::nullopt;
+    std::optional<View> spoilt;
+    if (const std::optional<View> view = framingAlone(fallen, true, &spoilt)) return view;
+    // Under a low roof, as in a shed, every view clear of it overhead may stand in the boss or beside him, where he is
+    // drawn see-through over the body: the roof along the top of the picture, behind the title, spoils it less.
+    if (spoilt)
+        if (const std::optional<View> both = framingWithKiller(fallen, false, false)) return both;
+    return spoilt;
+}
+
+std::optional<NoMovementState::View> NoMovementState::framingAlone(const Body& fallen, bool clearOverhead,
+                                                                   std::optional<View>* spoilt) const {
     // A killer as big as the boss that it leaves out stands wholly out of the picture, or wholly in it beside the body,
     // where a view allows it.
     Body alone = fallen;
-    alone.killer.reset();
-    alone.leftOut = fallen.killer;
-    alone.leftOutDrawn = fallen.killerDrawn;
-    std::optional<View> spoilt;
+    if (alone.killer) {
+        alone.killer.reset();
+        alone.leftOut = fallen.killer;
+        alone.leftOutDrawn = fallen.killerDrawn;
+    }
     for (const bool roomByLook : {true, false})
         for (const bool clearOfTitle : {true, false})
             for (const bool standBack : {false, true})
                 for (const Search& search : searches)
                     if (const std::optional<View> view =
-                            framingOf(alone, search, false, clearOfTitle, roomByLook, standBack, &spoilt))
+                            framingOf(alone, search, false, clearOfTitle, roomByLook, standBack, spoilt, clearOverhead))
                         return view;
-    return spoilt;
+    return std::nullopt;
 }
 
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
                                                                 bool clearOfButtons, bool clearOfTitle, bool roomByLook,
-                                                                bool standBack, std::optional<View>* cut) const {
+                                                                bool standBack, std::optional<View>* cut,
+                                                                bool clearOverhead) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -1188,7 +1201,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             }
         }
         const float depth = distance(view.position, body);
-        for (const float across : overheadAcross) {
+        for (const float across : clearOverhead ? std::span(overheadAcross) : std::span<const float>()) {
             const Vec3 way((across - 0.5f) * 2 * tanHalf * camera.aspect(), (overheadHeight - 0.5f) * 2 * tanHalf, 1);
             if (!seesFrom(view.position, view.position + view.rotation * way * (depth * overheadShare), 0, true))
                 return false;

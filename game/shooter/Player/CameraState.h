@@ -175,8 +175,14 @@ private:
     /// where every place round him that the search tries has something in the way.
     std::optional<View> framing(const Body& fallen) const;
     /// As `framing`, but only a view that frames the killer with the body; with `clearOfTitleOnly`, only one that
-    /// keeps him clear of the death screen's title.
-    std::optional<View> framingWithKiller(const Body& fallen, bool clearOfTitleOnly = false) const;
+    /// keeps him clear of the death screen's title; without `clearOverhead`, one with a roof over the top of the
+    /// picture too.
+    std::optional<View> framingWithKiller(const Body& fallen, bool clearOfTitleOnly = false,
+                                          bool clearOverhead = true) const;
+    /// A view of the body that leaves his killer out: wholly out of the picture, or wholly in it beside the body, a
+    /// big one. `spoilt` takes the first view where what is drawn of him is partly in it, or see-through.
+    std::optional<View> framingAlone(const Body& fallen, bool clearOverhead,
+                                     std::optional<View>* spoilt = nullptr) const;
     /// The killer's chest and feet lie in the part of the picture that the death view keeps him in; with
     /// `clearOfTitle`, neither his middle nor his head stands under the death screen's title.
     bool showsKiller(const Body& fallen, bool clearOfTitle) const;
@@ -196,9 +202,10 @@ private:
     /// killer, framed or left out, is as big as the boss: none otherwise. What is drawn of the framed killer lies
     /// wholly in the picture, and of a big one left out wholly in it or wholly out; with `cut`, the first view found
     /// where it reaches out past the picture's edge, and is otherwise clear, goes there, where `cut` holds none yet.
+    /// With `clearOverhead`, nothing drawn, as an awning or a roof, stands across the top of the picture.
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
                                   bool clearOfTitle = false, bool roomByLook = true, bool standBack = false,
-                                  std::optional<View>* cut = nullptr) const;
+                                  std::optional<View>* cut = nullptr, bool clearOverhead = true) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point; with `drawnOnly`, nothing
     /// that is drawn there: a gate's collider reaches far up over its doors, and the air above them hides nothing.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0, bool drawnOnly = false) const;
