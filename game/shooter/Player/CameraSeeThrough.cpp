@@ -1,5 +1,6 @@
 #include "game/shooter/Player/CameraSeeThrough.h"
 
+#include "engine/Animation/Animator.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
@@ -71,6 +72,23 @@ std::optional<Bounds> drawnBounds(const RenderRagdoll& body) {
     include(body.renderSkin);
     for (const Ref<SceneObject>& part : body.ObjectRenderRagdolls()) include(part);
     return drawn;
+}
+
+/// Where a fallen player's body lies: the box of his head, hips, hands and feet as they lie, none where he has no such
+/// bones. His capsule still stands upright over it, and the box of his skin stands with the capsule.
+std::optional<Bounds> fallenFigure(const Transform& player) {
+    const Ref<Animator> animator = player.getComponentInChildren<Animator>();
+    if (!animator || !animator->isHumanoid()) return std::nullopt;
+    std::optional<Bounds> figure;
+    for (const HumanBone limb : {HumanBone::Head, HumanBone::Hips, HumanBone::LeftHand, HumanBone::RightHand,
+                                 HumanBone::LeftFoot, HumanBone::RightFoot})
+        if (const Ref<Transform> bone = animator->bone(limb)) {
+            if (figure)
+                figure->include(bone->position());
+            else
+                figure = Bounds{bone->position(), Vec3::zero};
+        }
+    return figure;
 }
 
 /// The rectangle of the camera's view that a box covers, lowest corner first; none when part of the box lies behind
@@ -1281,9 +1299,13 @@ void CameraSeeThrough::findCoveringFoes(const Camera& camera, Vec3 eye, float pl
     const Ref<CombatUnit> own = behaviour ? behaviour->CombatUnitMy : nullptr;
     const Ref<CharacterController> capsule = player.getComponent<CharacterController>();
     if (!own || !capsule) return;
-    // His figure's picture is taken as that of his capsule, as where his body hides a foe.
-    const Bounds body{player.pointToWorld(capsule->center()),
-                      Vec3(capsule->radius(), capsule->height() / 2, capsule->radius())};
+    // His figure's picture is taken as that of his capsule, as where his body hides a foe; fallen, as that of his
+    // body as it lies: the boss beside the body, that covered only the air where he had stood, was faded over the
+    // picture after his death.
+    const std::optional<Bounds> fallen = behaviour->IsAlive() ? std::nullopt : fallenFigure(player);
+    const Bounds body = fallen ? *fallen
+                               : Bounds{player.pointToWorld(capsule->center()),
+                                        Vec3(capsule->radius(), capsule->height() / 2, capsule->radius())};
     const auto figure = viewRect(camera, body);
     if (!figure) return;
     const auto [low, high] = *figure;

@@ -268,11 +268,33 @@ constexpr float killerCoverShare = 0.35f;
 /// a big foe filled a third of the picture with a faded shape.
 enum class DrawnKiller { Whole, Out, Cut, SeeThrough };
 
-/// `at` gives where a point lies in the view, across and up from the lower left corner and how far ahead, where it is
-/// ahead at all, from the camera at `eye`; `bodyDepth` is how far ahead the body lies, and `bodyLow` and `bodyHigh` the
-/// corners of its picture.
+/// The lower left and upper right corners of the picture of `box`, by all of its corners, as the camera weighs what it
+/// thins; none where a corner lies behind the camera. `at` is as for `drawnKillerIn`.
 template <class Viewed>
-DrawnKiller drawnKillerIn(const Bounds& drawn, Vec3 eye, float bodyDepth, Vec2 bodyLow, Vec2 bodyHigh, Viewed at) {
+std::optional<std::pair<Vec2, Vec2>> pictureOf(const Bounds& box, Viewed at) {
+    Vec2 low = Vec2::one, high = Vec2::zero;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+        const std::optional<Vec3> seen = at(box.center + box.extents * sign);
+        if (!seen) return std::nullopt;
+        low = {std::min(low.x, seen->x), std::min(low.y, seen->y)};
+        high = {std::max(high.x, seen->x), std::max(high.y, seen->y)};
+    }
+    return std::pair{low, high};
+}
+
+/// The box of the points of a fallen body: its head, hips, hands and feet, or the ends of its outline.
+Bounds boxOf(std::span<const Vec3> points) {
+    Bounds box{points.front(), Vec3::zero};
+    for (const Vec3 point : points) box.include(point);
+    return box;
+}
+
+/// `at` gives where a point lies in the view, across and up from the lower left corner and how far ahead, where it is
+/// ahead at all, from the camera at `eye`; `bodyDepth` is how far ahead the body lies, and `body` the box of its head,
+/// hips, hands and feet, whose picture the camera weighs as it weighs a foe's that covers it.
+template <class Viewed>
+DrawnKiller drawnKillerIn(const Bounds& drawn, Vec3 eye, float bodyDepth, const Bounds& body, Viewed at) {
     // The corners of the box at half its height give his width, the middles of its top and its bottom his height: its
     // other corners lie well out past the figure, beside his head and his feet.
     const Vec3 outline[] = {drawn.center + Vec3(drawn.extents.x, 0, drawn.extents.z),
@@ -300,21 +322,19 @@ DrawnKiller drawnKillerIn(const Bounds& drawn, Vec3 eye, float bodyDepth, Vec2 b
     if (behind > 0 || !middle) return DrawnKiller::SeeThrough;
     if (right < 0 || left > 1 || top < 0 || bottom > 1) return DrawnKiller::Out;
     if (middle->z < bodyDepth) {
-        const float acrossShared = std::min(right, bodyHigh.x) - std::max(left, bodyLow.x);
-        const float upShared = std::min(top, bodyHigh.y) - std::max(bottom, bodyLow.y);
+        // How much of the body he covers, and of the picture he fills, is weighed as the camera weighs it when it
+        // thins him: by the pictures of his whole box and of the body's, their corners too, which from near stand well
+        // out past his outline.
+        const auto box = pictureOf(drawn, at);
+        const auto bodyPicture = pictureOf(body, at);
+        if (!box || !bodyPicture) return DrawnKiller::SeeThrough;
+        const auto [boxLow, boxHigh] = *box;
+        const auto [bodyLow, bodyHigh] = *bodyPicture;
+        const float acrossShared = std::min(boxHigh.x, bodyHigh.x) - std::max(boxLow.x, bodyLow.x);
+        const float upShared = std::min(boxHigh.y, bodyHigh.y) - std::max(boxLow.y, bodyLow.y);
         const bool overBody =
             acrossShared > 0 && upShared > 0 &&
             acrossShared * upShared >= killerCoverShare * (bodyHigh.x - bodyLow.x) * (bodyHigh.y - bodyLow.y);
-        // How much of the picture he fills is weighed as the camera weighs it when it thins him: by the picture of his
-        // whole box, its corners too, which from near stand well out past his outline.
-        Vec2 boxLow = Vec2::one, boxHigh = Vec2::zero;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
-            const std::optional<Vec3> seen = at(drawn.center + drawn.extents * sign);
-            if (!seen) return DrawnKiller::SeeThrough;
-            boxLow = {std::min(boxLow.x, seen->x), std::min(boxLow.y, seen->y)};
-            boxHigh = {std::max(boxHigh.x, seen->x), std::max(boxHigh.y, seen->y)};
-        }
         const float share = std::max(std::clamp(boxHigh.x, 0.f, 1.f) - std::clamp(boxLow.x, 0.f, 1.f), 0.f) *
                             std::max(std::clamp(boxHigh.y, 0.f, 1.f) - std::clamp(boxLow.y, 0.f, 1.f), 0.f);
         const bool fills = distance(drawn.closestPoint(eye), eye) < killerFillReach && share > killerFillShare;
@@ -824,6 +844,7 @@ void NoMovementState::OnEnter() {
     to.reset();
     killerMissedAt.reset();
     killerFramedAt.reset();
+    killerFadedAt.reset();
     framed = false;
     // The death screen opens in this frame: from the first, the camera frames the body where it is falling, and his
     // killer, rather than look on from behind him, where a killer that stood before him filled the picture under the
@@ -837,7 +858,10 @@ void NoMovementState::OnUpdate() {
         framed = true;
         const Body fallen = fallenBody();
         killerFramedAt = fallen.killer;
-        if (const std::optional<View> view = framing(fallen)) drawTo(*view);
+        // Where the best view draws him see-through, it does not look for another until he has moved on.
+        bool spoilt = false;
+        if (const std::optional<View> view = framing(fallen, &spoilt)) drawTo(*view);
+        if (spoilt) killerFadedAt = fallen.killer;
     }
     if (!to) return;
     const float share = eased(Ease::InOutSine, clamp01((Time::now() - drawnFrom) / deathFramingTime));
@@ -850,6 +874,13 @@ void NoMovementState::OnUpdate() {
         if (crowds(brackwaterCamera->cameraTransform->position(), false)) {
             // Somebody has come to stand against the camera: the boss, say, that walks round after the kill.
             if (const std::optional<View> view = framing(fallen)) drawTo(*view);
+        } else if (fallen.killer && (!killerFadedAt || distance(*killerFadedAt, *fallen.killer) > 1) &&
+                   fadesKiller(fallen)) {
+            // What is drawn of him has come over the body, as the boss's arms do as he rears up after the kill, and
+            // the camera draws him see-through there: it looks for a view anew, once until he moves on.
+            killerFadedAt = fallen.killer;
+            const std::optional<View> view = framing(fallen);
+            if (view && distance(view->position, to->position) >= 0.01f) drawTo(*view);
         } else if (const bool inPicture = movedOn && showsKiller(fallen, false);
                    movedOn && (!inPicture || (walkedOn(fallen) && !showsKiller(fallen, true)))) {
             // Walked on, in under the title, he is framed anew only where a view keeps him clear of it; where none
@@ -904,13 +935,7 @@ bool NoMovementState::showsKiller(const Body& fallen, bool clearOfTitle) const {
     };
     const float bodyDepth =
         camera.worldToViewport(brackwaterCamera->target->position() + Vec3::up * seeThroughHeight).z;
-    Vec2 bodyLow = Vec2::one, bodyHigh = Vec2::zero;
-    for (const Vec3 point :
-         fallen.limbs.empty() ? List<Vec3>{fallen.middle - fallen.half, fallen.middle + fallen.half} : fallen.limbs) {
-        const Vec3 seen = camera.worldToViewport(point);
-        bodyLow = {std::min(bodyLow.x, seen.x), std::min(bodyLow.y, seen.y)};
-        bodyHigh = {std::max(bodyHigh.x, seen.x), std::max(bodyHigh.y, seen.y)};
-    }
+    const Bounds body = outlineBox(fallen);
     return std::ranges::all_of(killerOutline(fallen, *fallen.killer, camera.transform().right()),
                                [&](const std::pair<Vec3, KillerPart>& point) {
                                    // His girth at the edge of the title is no reason to frame him anew.
@@ -919,8 +944,27 @@ bool NoMovementState::showsKiller(const Body& fallen, bool clearOfTitle) const {
                                                           point.second);
                                }) &&
            (!fallen.killerDrawn ||
-            drawnKillerIn(*fallen.killerDrawn, eye, bodyDepth, bodyLow, bodyHigh, at) == DrawnKiller::Whole) &&
+            drawnKillerIn(*fallen.killerDrawn, eye, bodyDepth, body, at) == DrawnKiller::Whole) &&
            seesFrom(eye, *fallen.killer) && !overBody;
+}
+
+Bounds NoMovementState::outlineBox(const Body& fallen) {
+    return boxOf(fallen.limbs.empty() ? List<Vec3>{fallen.middle - fallen.half, fallen.middle + fallen.half}
+                                      : fallen.limbs);
+}
+
+bool NoMovementState::fadesKiller(const Body& fallen) const {
+    if (!fallen.killerDrawn) return false;
+    const Camera& camera = *brackwaterCamera->camera();
+    const auto at = [&](Vec3 point) -> std::optional<Vec3> {
+        const Vec3 seen = camera.worldToViewport(point);
+        return seen.z > 0 ? std::optional(seen) : std::nullopt;
+    };
+    const float bodyDepth =
+        camera.worldToViewport(brackwaterCamera->target->position() + Vec3::up * seeThroughHeight).z;
+    const Bounds body = outlineBox(fallen);
+    return drawnKillerIn(*fallen.killerDrawn, camera.transform().position(), bodyDepth, body, at) ==
+           DrawnKiller::SeeThrough;
 }
 
 List<std::pair<Vec3, KillerPart>> NoMovementState::killerOutline(const Body& fallen, Vec3 chest, Vec3 across) {
@@ -1077,8 +1121,8 @@ const NoMovementState::Search NoMovementState::searches[] = {
     {68, {2.8f, 2.2f, 1.7f}, {}, 0.3f, 24},
 };
 
-std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen,
-                                                                        bool clearOfTitleOnly) const {
+std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen, bool clearOfTitleOnly,
+                                                                        bool tolerant) const {
     // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
     // of him than the title over his head and chest; only where no view keeps him clear of the title, under it. All
     // of that clear of what is drawn of everybody, where a view is, else only of where they stand. What is drawn of
@@ -1089,29 +1133,43 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     for (const bool roomByLook : {true, false})
         for (const bool clearOfTitle : {true, false})
             for (const bool clearOfButtons : {true, false}) {
-                if (clearOfTitleOnly && !clearOfTitle) continue;
+                if ((clearOfTitleOnly && !clearOfTitle) || (tolerant && (!roomByLook || clearOfButtons))) continue;
                 std::optional<View> cut;
                 for (const bool standBack : {false, true})
                     for (const Search& search : searches)
-                        if (const std::optional<View> both =
-                                framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack, &cut))
+                        if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons, clearOfTitle,
+                                                                       roomByLook, standBack, &cut, tolerant))
                             return both;
                 if (cut) return cut;
             }
     return std::nullopt;
 }
 
-std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen) const {
+std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen, bool* killerSpoilt) const {
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
     if (const std::optional<View> both = framingWithKiller(fallen)) return both;
     if (!fallen.killer) return std::nullopt;
+    std::optional<View> spoilt;
+    if (const std::optional<View> view = framingAlone(fallen, spoilt)) return view;
+    // Under a low roof, as in a shed, or beside the posts of a market stall, every view clear of the roof and of the
+    // posts may stand in the boss or beside him, where he is drawn see-through over the body: a roof along the top of
+    // the picture, behind the title, or a post beside the body spoils it less.
+    if (spoilt)
+        if (const std::optional<View> both = framingWithKiller(fallen, false, true)) return both;
+    if (killerSpoilt) *killerSpoilt = spoilt.has_value();
+    return spoilt;
+}
+
+std::optional<NoMovementState::View> NoMovementState::framingAlone(const Body& fallen,
+                                                                   std::optional<View>& spoilt) const {
     // A killer as big as the boss that it leaves out stands wholly out of the picture, or wholly in it beside the body,
     // where a view allows it.
     Body alone = fallen;
-    alone.killer.reset();
-    alone.leftOut = fallen.killer;
-    alone.leftOutDrawn = fallen.killerDrawn;
-    std::optional<View> spoilt;
+    if (alone.killer) {
+        alone.killer.reset();
+        alone.leftOut = fallen.killer;
+        alone.leftOutDrawn = fallen.killerDrawn;
+    }
     for (const bool roomByLook : {true, false})
         for (const bool clearOfTitle : {true, false})
             for (const bool standBack : {false, true})
@@ -1119,12 +1177,13 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
                     if (const std::optional<View> view =
                             framingOf(alone, search, false, clearOfTitle, roomByLook, standBack, &spoilt))
                         return view;
-    return spoilt;
+    return std::nullopt;
 }
 
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
                                                                 bool clearOfButtons, bool clearOfTitle, bool roomByLook,
-                                                                bool standBack, std::optional<View>* cut) const {
+                                                                bool standBack, std::optional<View>* cut,
+                                                                bool tolerant) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -1199,7 +1258,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             }
         }
         const float depth = distance(view.position, body);
-        for (const float across : overheadAcross) {
+        for (const float across : tolerant ? std::span<const float>() : std::span(overheadAcross)) {
             const Vec3 way((across - 0.5f) * 2 * tanHalf * camera.aspect(), (overheadHeight - 0.5f) * 2 * tanHalf, 1);
             if (!seesFrom(view.position, view.position + view.rotation * way * (depth * overheadShare), 0, true))
                 return false;
@@ -1208,7 +1267,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         const Vec3 across = view.rotation * Vec3::right;
         int hidden = 0;
         for (const Vec3 point : bodyPoints) {
-            if (!inPicture(view, point, deathViewBodyBottom) || besidePost(view, point)) return false;
+            if (!inPicture(view, point, deathViewBodyBottom) || (!tolerant && besidePost(view, point))) return false;
             if (!seesFrom(view.position, point, limbAgainstWall) && (point == body || ++hidden > limbsInWall))
                 return false;
         }
@@ -1230,16 +1289,10 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         const std::optional<Vec3> stoodAt =
             inView(view, brackwaterCamera->target->position() + Vec3::up * seeThroughHeight);
         const float bodyDepth = stoodAt ? stoodAt->z : 0;
-        Vec2 bodyLow = Vec2::one, bodyHigh = Vec2::zero;
-        for (const Vec3 point : bodyPoints) {
-            const Vec3 at = *inView(view, point);
-            bodyLow = {std::min(bodyLow.x, at.x), std::min(bodyLow.y, at.y)};
-            bodyHigh = {std::max(bodyHigh.x, at.x), std::max(bodyHigh.y, at.y)};
-        }
+        const Bounds bodyBox = boxOf(bodyPoints);
         if (!killer) {
             if (fallen.leftOutDrawn && 2 * fallen.leftOutDrawn->extents.y > bigKillerHeight) {
-                const DrawnKiller shown =
-                    drawnKillerIn(*fallen.leftOutDrawn, view.position, bodyDepth, bodyLow, bodyHigh, seen);
+                const DrawnKiller shown = drawnKillerIn(*fallen.leftOutDrawn, view.position, bodyDepth, bodyBox, seen);
                 if (shown != DrawnKiller::Out && shown != DrawnKiller::Whole) {
                     if (!cut) return false;
                     killerCut = true;
@@ -1264,8 +1317,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             }))
             return false;
         if (fallen.killerDrawn) {
-            const DrawnKiller shown =
-                drawnKillerIn(*fallen.killerDrawn, view.position, bodyDepth, bodyLow, bodyHigh, seen);
+            const DrawnKiller shown = drawnKillerIn(*fallen.killerDrawn, view.position, bodyDepth, bodyBox, seen);
             if (shown != DrawnKiller::Whole && (!cut || shown != DrawnKiller::Cut)) return false;
             killerCut = shown == DrawnKiller::Cut;
         }
@@ -1276,7 +1328,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             return false;
         return seesFrom(view.position, *killer) &&
                (!fallen.killerHead || seesFrom(view.position, *fallen.killerHead)) &&
-               !besidePost(view, lerp(body, killerFeet, 0.5f));
+               (tolerant || !besidePost(view, lerp(body, killerFeet, 0.5f)));
     };
     const float standBackMost = std::max(
         search.distances[0], std::min(deathViewFarthest, deathViewHighest / std::sin(search.pitch * degreesToRadians)));

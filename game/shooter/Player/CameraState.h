@@ -173,14 +173,25 @@ private:
     /// he falls.
     Body fallingBody() const;
     /// The place and the turn of the camera that frame the body, and the killer where he can be framed with it; none
-    /// where every place round him that the search tries has something in the way.
-    std::optional<View> framing(const Body& fallen) const;
+    /// where every place round him that the search tries has something in the way. `killerSpoilt` tells whether the
+    /// view is the last choice, where what is drawn of the killer it leaves out reaches into it, or is see-through.
+    std::optional<View> framing(const Body& fallen, bool* killerSpoilt = nullptr) const;
     /// As `framing`, but only a view that frames the killer with the body; with `clearOfTitleOnly`, only one that
-    /// keeps him clear of the death screen's title.
-    std::optional<View> framingWithKiller(const Body& fallen, bool clearOfTitleOnly = false) const;
+    /// keeps him clear of the death screen's title; with `tolerant`, also one with a roof across the top of the
+    /// picture or a post beside the body.
+    std::optional<View> framingWithKiller(const Body& fallen, bool clearOfTitleOnly = false,
+                                          bool tolerant = false) const;
+    /// A view of the body that leaves his killer out: wholly out of the picture, or wholly in it beside the body, a
+    /// big one. `spoilt` takes the first view where what is drawn of him is partly in it, or see-through.
+    std::optional<View> framingAlone(const Body& fallen, std::optional<View>& spoilt) const;
     /// The killer's chest and feet lie in the part of the picture that the death view keeps him in; with
     /// `clearOfTitle`, neither his middle nor his head stands under the death screen's title.
     bool showsKiller(const Body& fallen, bool clearOfTitle) const;
+    /// The camera, where it stands, draws what is drawn of the killer see-through: over the body, or filling the
+    /// picture at its lens.
+    bool fadesKiller(const Body& fallen) const;
+    /// The box of its head, hips, hands and feet as they lie, or of the ends of its outline.
+    static engine::Bounds outlineBox(const Body& fallen);
     /// The killer has gone on from where he stood when the camera last framed him.
     bool walkedOn(const Body& fallen) const;
     /// His feet, his chest and his head, each at his middle and at either side across the picture, `across` being its
@@ -197,9 +208,11 @@ private:
     /// killer, framed or left out, is as big as the boss: none otherwise. What is drawn of the framed killer lies
     /// wholly in the picture, and of a big one left out wholly in it or wholly out; with `cut`, the first view found
     /// where it reaches out past the picture's edge, and is otherwise clear, goes there, where `cut` holds none yet.
+    /// With `tolerant`, it bears what spoils a view less than a killer drawn see-through over the body: a roof or an
+    /// awning across the top of the picture, and a post beside the body or between it and the killer.
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
                                   bool clearOfTitle = false, bool roomByLook = true, bool standBack = false,
-                                  std::optional<View>* cut = nullptr) const;
+                                  std::optional<View>* cut = nullptr, bool tolerant = false) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point; with `drawnOnly`, nothing
     /// that is drawn there: a gate's collider reaches far up over its doors, and the air above them hides nothing.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0, bool drawnOnly = false) const;
@@ -210,6 +223,7 @@ private:
     float killerLookedAt = 0;  ///< Game time at which it last looked whether the killer is still in the picture.
     std::optional<Vec3> killerMissedAt;  ///< His chest where the killer last stood out of every view that was tried.
     std::optional<Vec3> killerFramedAt;  ///< His chest where the killer stood when the camera last framed him.
+    std::optional<Vec3> killerFadedAt;  ///< His chest where the camera last looked anew for drawing him see-through.
     View from;  ///< Where the camera stood as it began to draw back.
     float fromFieldOfView = 0;  ///< Degrees, as it began to draw back.
     std::optional<View> to;
