@@ -33,6 +33,10 @@ constexpr float narrowestRoom = 160;
 constexpr float widgetMargin = 8;
 /// Pixels that they keep off the edges of the screen: a name whose plate runs up to an edge reads as cut off by it.
 constexpr float edgeMargin = 6;
+/// The most of its width by which a label may be pulled in sideways at an edge of the screen. Pulled farther, it
+/// stands beside what it names rather than over it, by a body that the edge cuts in half, as a raider's name stood at
+/// the left edge by his shoulder and read as cut off with him: it hides, as one over what is out of the picture does.
+constexpr float farthestPullInPart = 0.25f;
 /// How far a label may be pushed: this many of its heights, and some pixels more, but never beyond the most. Pushed
 /// further, a name or a sign would stand by something else, over the next sign or beside a bar of the HUD, and reads
 /// as that one's: it is hidden instead.
@@ -97,6 +101,12 @@ Vec2 intoScreen(Rect rect, Rect screen) {
     return Vec2(along(rect.x, rect.width, screen.x, screen.width),
                 along(rect.y, rect.height, screen.y, screen.height)) -
            rect.min();
+}
+
+/// Whether `rect` would have to be pulled in sideways at an edge of `screen` by more than `farthestPullInPart` of its
+/// width, or that much farther by `reach`.
+bool isPulledAside(Rect rect, Rect screen, float reach) {
+    return std::abs(intoScreen(rect, screen).x) > rect.width * farthestPullInPart * reach;
 }
 
 /// The part of the narrower one's width that two rectangles share.
@@ -554,8 +564,12 @@ void update(const Camera& camera) {
         if (!group.anchored) continue;
         limitSize(group, camera, screen);
         const auto known = shownGroups.find(key);
-        labels.add({boundsOf(group), group.distance, known != shownGroups.end() && known->second.wasPlaced,
-                    clearanceOf(group)});
+        const bool wasShown = known != shownGroups.end() && known->second.wasPlaced;
+        if (isPulledAside(boundsOf(group), grown(screen, -edgeMargin), wasShown ? shownReach : 1)) {
+            group.anchored = false;
+            continue;
+        }
+        labels.add({boundsOf(group), group.distance, wasShown, clearanceOf(group)});
     }
     // A little off the widgets, too: a name that touches the radar or a button reads as a part of it.
     List<Rect> widgets;

@@ -9,7 +9,8 @@ class Camera;
 /// Keeps the labels that float over the scene readable: names and bars over heads, signs over stands, popups. It takes
 /// the world canvases and world labels that have `keepsClear`, and in every frame places them for the main camera:
 /// out of the rectangles of the screen's widgets, and of the narrow room between two in one row, and inside the
-/// screen, faded out towards their draw distance, shrunk where they would take more than about a tenth of the
+/// screen, where one that would be pulled in at a side so far that it stood beside what it names hides, faded out
+/// towards their draw distance, shrunk where they would take more than about a tenth of the
 /// screen's height, and where two would overlap, the nearer keeps its place and the farther moves aside a little where
 /// only their ends meet, or is hidden. They also keep off the places that a `LabelKeepOut` names, such as the
 /// crosshair's neighbourhood and the player's own character, and off the flats that turn to the camera but are left

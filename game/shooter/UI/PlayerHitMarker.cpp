@@ -6,6 +6,7 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/LabelKeepOut.h"
+#include "engine/Ui/LabelPlacement.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/Widget.h"
 #include "game/UI/HeldQuestionLine.h"
@@ -165,6 +166,12 @@ std::vector<Rect> PlayerHitMarker::controlRects() const {
     };
     for (const Ref<Button>& button : findComponents<Button>()) add(*button);
     for (const Ref<VirtualJoystick>& stick : findComponents<VirtualJoystick>()) add(*stick);
+    // The bars, counters and texts of the HUD, which the names over the scene keep off too: the arrow of a foe ahead
+    // lay over the boss's bar and the line under it, which are read in the fight. The markers themselves are turned,
+    // all but one that points straight ahead, which is left out with them.
+    if (const Ref<Camera> camera = Camera::main())
+        for (const Rect widget : LabelPlacement::widgetRects(camera->pixelRect(), {&transform()}))
+            rects.push_back(widget);
     // The line that says why a question is held back for a fight stands at the top, where the arrow of a foe ahead
     // lies; it is read in the fight, and is kept free as the buttons are, on whichever canvas it stands.
     const Ref<Quillmark::HeldQuestionLine> line = Quillmark::HeldQuestionLine::Instance();

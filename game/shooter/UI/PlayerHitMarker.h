@@ -18,8 +18,9 @@ namespace Brackwater::UI {
 /// attacker is killed, since nobody is left there to turn to, not even after a pause. The marker of an attacker at the
 /// player's back or out of the picture beats, since that is the one to turn to. A marker keeps off the player's own
 /// figure, which stands below the crosshair, off the buttons and the stick, which are drawn over it and under the
-/// thumbs, and off the line at the top that says why a question is held back for the fight: one that would lie on them
-/// is drawn farther out, or round, still pointing the same way. A harm that has
+/// thumbs, off the bars and counters of the HUD, such as the boss's bar at the top, and off the line at the top that
+/// says why a question is held back for the fight: one that would lie on them is drawn farther out, or round, still
+/// pointing the same way. A harm that has
 /// nobody to point at, as a fall or the player's own shot, is named in words instead, since a loss of health with
 /// nothing to show for it reads as a fault of the game.
 class PlayerHitMarker : public CanvasElement {
@@ -61,7 +62,8 @@ private:
     /// Moves a marker that points `towards` to the nearest place round the crosshair where its arrow is clear of the
     /// player's figure and of the controls, and on the screen.
     void placeClearOfFigure(const Marker& marker, float towards) const;
-    /// Of the buttons and the stick shown on this canvas, and of the held question's line while it is shown.
+    /// Of the buttons and the stick shown on this canvas, of the held question's line while it is shown, and of the
+    /// bars, counters and texts that the screen shows.
     std::vector<engine::Rect> controlRects() const;
     std::optional<engine::Rect> figureRect() const;
     std::optional<engine::Rect> arrowRect(const Marker& marker) const;

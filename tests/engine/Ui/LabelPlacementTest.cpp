@@ -418,6 +418,23 @@ TEST_F(LabelPlacementTest, ALabelAtTheEdgeOfThePictureKeepsALittleInsideIt) {
     EXPECT_LE(atTop.y + atTop.height, 720 - 6 + 0.01f);
 }
 
+TEST_F(LabelPlacementTest, ALabelOverWhatStandsAtASideOfThePictureHidesRatherThanStandingBesideIt) {
+    // Labels a metre wide, 125 pixels here, over points 30 and 60 pixels in from the left edge, and 5 pixels below
+    // the top: the first would be pulled in by a third of its width, beside what it names; the second by a little.
+    const Vec2 half = camera->halfSizeAt(5);
+    const float metresPerPixel = 2 * half.y / 720;
+    const Ref<SceneObject> byTheEdge = label({-half.x + 30 * metresPerPixel, 0, 5});
+    const Ref<SceneObject> farther = label({-half.x + 60 * metresPerPixel, -1, 5});
+    const Ref<SceneObject> underTheTop = label({0, half.y - 5 * metresPerPixel, 5});
+    runFrames();
+
+    EXPECT_EQ(LabelPlacement::of(*byTheEdge->getComponent<Canvas>())->alpha, 0);
+    EXPECT_EQ(LabelPlacement::of(*farther->getComponent<Canvas>())->alpha, 1);
+    EXPECT_NEAR(placedOnScreen(farther).x, 6, 0.5f);
+    // Down from the top it still stands over what it names.
+    EXPECT_EQ(LabelPlacement::of(*underTheTop->getComponent<Canvas>())->alpha, 1);
+}
+
 TEST_F(LabelPlacementTest, ALabelThatTheEdgeOfThePictureWouldCutGoesAtOnceRatherThanFadingCutOff) {
     // As the view turns away from it, a near label goes out at the left: first pushed in, then too far to push, then
     // with its middle out of the picture. Whenever it shows at all, all of it lies inside the picture.
