@@ -113,8 +113,10 @@ public:
     float lineDepth = 4;
     /// Seconds after which the first in line comes in, though no place has come free.
     float longestInLine = 10;
-    /// Metres from the player within which a gunman that he cannot shoot without a turn goes round to where he can.
-    float crowdingGunman = 6;
+    /// Metres from the player within which a gunman that he cannot shoot without a turn goes round to where he can:
+    /// as far as the longest gun, a rifle, carries. One that shot from beyond the edge of the picture beside him, or
+    /// from behind him, would hurt him from where he cannot answer, however far off it stood.
+    float crowdingGunman = 16;
     /// Metres from the player, at the least, of the spot from which a gunman shoots.
     float nearestFiringSpot = 3;
     /// The player's drawn figure. Thinned to `seeThroughShare` of its pixels or less, or out of the picture, it hides

@@ -104,8 +104,8 @@ void SoldierNPC::fightAtGunRange(const CombatUnit& target, float gap) {
     const Ref<ViewEnemy> eyes = ZB()->ViewEnemy();
     if (eyes && !eyes->IsViewEnemy()) return gap >= leastChase ? StateMoveRunToEnemy() : giveUp();
 
-    // Close to the player, behind the camera or under the buttons, its shots would come at him from where he cannot
-    // shoot back: it goes round to where the picture shows it in front of him first.
+    // Behind the camera, under the buttons or beyond the edge of the picture, its shots would come at him from where
+    // he cannot shoot back: it goes round to where the picture shows it in front of him first.
     const Ref<MeleeTurns> turns = target.IsDeath() ? nullptr : target.getComponent<MeleeTurns>();
     const HandGunAttackData* gun = ZB()->CurrentHandGunAttackData();
     // Beyond a building from the camera, it comes on round it towards him rather than shoot him from out of sight.
