@@ -23,7 +23,7 @@ void MakesWayForPlayer::onLateUpdate() {
     const Ref<Camera> camera = Camera::main();
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
     const bool atTheCamera = camera && player && standsAtTheCamera(*camera);
-    const bool inTheWay = camera && player && standsInTheWay(*camera, player->transform());
+    const bool inTheWay = camera && player && (standsInTheWay(*camera, player->transform()) || baseMakesWay());
     const float wanted = inTheWay ? shownShare : 1.0f;
     const float speed = Time::delta() / std::max(fadeTime, 1e-3f);
     if (share != wanted) show(moveTowards(share, wanted, speed * (1 - shownShare)));
@@ -65,6 +65,12 @@ bool MakesWayForPlayer::standsAtTheCamera(const Camera& camera) {
 
     const Vec3 eye = camera.transform().position();
     return distance(drawn->closestPoint(eye), eye) < hiddenReach;
+}
+
+bool MakesWayForPlayer::baseMakesWay() const {
+    if (!goesWith) return false;
+    return std::ranges::any_of(goesWith->getComponentsInChildren<Renderer>(),
+                               [](const Ref<Renderer>& renderer) { return renderer->shownShare < 1; });
 }
 
 bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& player) {

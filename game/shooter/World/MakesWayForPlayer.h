@@ -30,6 +30,10 @@ public:
     /// hang with nothing under it. It needs a canvas on its object. Optional.
     Ref<engine::WidgetGroup> label;
     float labelReach = 2.1f;  ///< Metres along the ground.
+    /// What it stands on, which the camera thins as it thins the props in its way, such as a stand's plinth under its
+    /// gun: while any of what is drawn of it is thinned, this makes way too, rather than float whole over a ghost of
+    /// its base. Optional.
+    Ref<engine::Transform> goesWith;
     /// Metres along the ground within which the label also goes while the player is under attack: a fight by the
     /// stand, as with the boss at the player's side, is aimed past it, where the sign would hang beside the crosshair
     /// among the names of the foes, and the stand's question waits for the fight to end.
@@ -47,6 +51,7 @@ private:
     std::optional<engine::Bounds> drawnBounds();
     bool standsInTheWay(const engine::Camera& camera, const Transform& player);
     bool standsAtTheCamera(const engine::Camera& camera);
+    bool baseMakesWay() const;
     /// It lies behind the player's figure in the picture, which hides it.
     bool hiddenByPlayer(const engine::Camera& camera, const Transform& player) const;
     void show(float share);
