@@ -13,8 +13,9 @@ namespace Brackwater {
 /// Fades what is drawn on and below it while it stands between the camera and the player, or nearer to the camera
 /// than the player and filling much of its view, and fills it in again once it is out of the way: the big gun that
 /// turns over a weapon stand, which the camera behind a player standing on the plinth would otherwise see right in
-/// front of it. Right at the camera it is not drawn at all, since even a ghost of it would fill the view there. Place
-/// it on the object that holds what is drawn.
+/// front of it, or a coin beside the camera, which would hang as a big gold disc under the buttons. Right at the
+/// camera it is not drawn at all, since even a ghost of it would fill the view there. Place it on the object that
+/// holds what is drawn.
 class MakesWayForPlayer : public engine::Component {
 public:
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
