@@ -1073,7 +1073,10 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
     for (const Ref<Collider>& near :
          Physics::overlapSphere(eye, std::max(fillReach, playerDepth), sceneryLayers, Triggers::Ignore)) {
         if (near->transform().isWithin(rig->target) || near->isTrigger()) continue;
-        const bool withinReach = distance(near->closestPoint(eye), eye) <= fillReach;
+        // Beyond the reach, only a low thing is weighed: the rest is left before the dearer tests.
+        const bool withinReach = distance(near->bounds().closestPoint(eye), eye) <= fillReach &&
+                                 distance(near->closestPoint(eye), eye) <= fillReach;
+        if (!withinReach && !isLowScenery(*near, feet)) continue;
         // A stall is weighed whole, its counter, its posts and its awning together.
         const std::optional<Bounds> whole = roomOf(near->object());
         const bool stall = whole && isStall(*whole);
