@@ -269,6 +269,24 @@ void addRenderersBelow(const Collider& collider, List<Ref<Renderer>>& into) {
         if (!into.contains(renderer)) into.add(renderer);
 }
 
+/// The renderers of a low thing: those of `addRenderersBelow`, or, where its collider is a shape of its own that draws
+/// nothing, as the post inside a weapon stand's plinth or the cactus in a clump of scrub is, those of the model that
+/// it is part of, where that is low too and no building.
+void addRenderersOfLowThing(const Collider& collider, float feet, List<Ref<Renderer>>& into) {
+    const Transform& piece = collider.transform();
+    if (!piece.getComponentsInChildren<Renderer>().empty() || !piece.parent()) {
+        addRenderersBelow(collider, into);
+        return;
+    }
+    const List<Ref<Renderer>> model = piece.parent()->getComponentsInChildren<Renderer>();
+    if (model.empty()) return;
+    Bounds drawn = model[0]->bounds();
+    for (const Ref<Renderer>& renderer : model) drawn.include(renderer->bounds());
+    if (drawn.max().y > feet + lowTop || std::max(drawn.extents.x, drawn.extents.z) * 2 > lowWidth) return;
+    for (const Ref<Renderer>& renderer : model)
+        if (!into.contains(renderer)) into.add(renderer);
+}
+
 /// Of those, the pieces that lie at `point`: a railing a hundred metres long makes way only where it is in the way.
 void addRenderersAt(const Collider& collider, Vec3 point, List<Ref<Renderer>>& into) {
     for (const Ref<Renderer>& renderer : collider.transform().getComponentsInChildren<Renderer>()) {
@@ -927,7 +945,7 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
         for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), sceneryLayers, Triggers::Ignore)) {
             if (hit.collider->transform().isWithin(rig->target)) continue;
             if (isLowScenery(*hit.collider, feet))
-                addRenderersBelow(*hit.collider, inTheWay);
+                addRenderersOfLowThing(*hit.collider, feet, inTheWay);
             else if (isLowRailing(*hit.collider, feet))
                 addRenderersAt(*hit.collider, hit.point, inTheWay);
             else if (isSlopeAcrossLegs(*hit.collider, eye, chest, feet))
@@ -1068,8 +1086,15 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
                                          List<Ref<Renderer>>& inTheWay) {
     if (sceneryLayers == LayerMask::none) return;
     const float feet = rig->target->position().y;
-    for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+    // A low thing is weighed wherever it stands nearer than he does: a weapon stand's plinth a stride past the reach
+    // of the rest still fills the lower corner of the picture under the buttons.
+    for (const Ref<Collider>& near :
+         Physics::overlapSphere(eye, std::max(fillReach, playerDepth), sceneryLayers, Triggers::Ignore)) {
         if (near->transform().isWithin(rig->target) || near->isTrigger()) continue;
+        // Beyond the reach, only a low thing is weighed: the rest is left before the dearer tests.
+        const bool withinReach = distance(near->bounds().closestPoint(eye), eye) <= fillReach &&
+                                 distance(near->closestPoint(eye), eye) <= fillReach;
+        if (!withinReach && !isLowScenery(*near, feet)) continue;
         // A stall is weighed whole, its counter, its posts and its awning together.
         const std::optional<Bounds> whole = roomOf(near->object());
         const bool stall = whole && isStall(*whole);
@@ -1078,6 +1103,7 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         // A barrel or a crate right before the camera, lower than a pier, fills a lower corner of the picture as one
         // does: it is weighed the same way. Not a slab of the ground under the camera, which barely stands over it.
         const bool low = !stall && !pier && isLowScenery(*near, feet) && box.max().y >= feet + lowStands;
+        if (!withinReach && !low) continue;
         // So is the side of a car jump or a ramp that the camera passes along, lower than its top.
         const bool slopeSide = !stall && !pier && !low && isBesideSlopeSide(*near, eye);
         // A pier stands nearer than he does; a stall, as long as a car, need only reach nearer, as a sign does: beside
@@ -1088,6 +1114,10 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         if (!nearer || visibleViewShare(camera, box) <= (low ? lowBesideShare : besideShare)) continue;
         if (slopeSide) {
             addRenderersOfPiece(*near, inTheWay);
+            continue;
+        }
+        if (low) {
+            addRenderersOfLowThing(*near, feet, inTheWay);
             continue;
         }
         addRenderersBelow(*near, inTheWay);

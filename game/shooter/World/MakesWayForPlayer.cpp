@@ -23,7 +23,9 @@ void MakesWayForPlayer::onLateUpdate() {
     const Ref<Camera> camera = Camera::main();
     const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
     const bool atTheCamera = camera && player && standsAtTheCamera(*camera);
-    const bool inTheWay = camera && player && standsInTheWay(*camera, player->transform());
+    const bool inTheWay =
+        camera && player &&
+        (standsInTheWay(*camera, player->transform()) || aroundPlayer(player->transform()) || baseMakesWay());
     const float wanted = inTheWay ? shownShare : 1.0f;
     const float speed = Time::delta() / std::max(fadeTime, 1e-3f);
     if (share != wanted) show(moveTowards(share, wanted, speed * (1 - shownShare)));
@@ -65,6 +67,28 @@ bool MakesWayForPlayer::standsAtTheCamera(const Camera& camera) {
 
     const Vec3 eye = camera.transform().position();
     return distance(drawn->closestPoint(eye), eye) < hiddenReach;
+}
+
+bool MakesWayForPlayer::baseMakesWay() const {
+    if (!goesWith) return false;
+    return std::ranges::any_of(goesWith->getComponentsInChildren<Renderer>(),
+                               [](const Ref<Renderer>& renderer) { return renderer->shownShare < 1; });
+}
+
+bool MakesWayForPlayer::aroundPlayer(const Transform& player) {
+    if (!turns) return false;
+    const std::optional<Bounds> drawn = drawnBounds();
+    if (!drawn) return false;
+
+    const Vec3 feet = player.position();
+    if (feet.y >= drawn->max().y || feet.y + figureHeight <= drawn->min().y) return false;
+    // What turns sweeps a ring about its place as wide as the farthest corner of its box.
+    const Vec2 axis(transform().position().x, transform().position().z);
+    float reach = 0;
+    for (const float x : {-drawn->extents.x, drawn->extents.x})
+        for (const float z : {-drawn->extents.z, drawn->extents.z})
+            reach = std::max(reach, (Vec2(drawn->center.x + x, drawn->center.z + z) - axis).length());
+    return (Vec2(feet.x, feet.z) - axis).length() < reach + figureHalfWidth;
 }
 
 bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& player) {

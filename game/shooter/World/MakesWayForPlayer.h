@@ -11,10 +11,12 @@ class WidgetGroup;
 namespace Brackwater {
 
 /// Fades what is drawn on and below it while it stands between the camera and the player, or nearer to the camera
-/// than the player and filling much of its view, and fills it in again once it is out of the way: the big gun that
+/// than the player and filling much of its view, or, where it `turns`, while his figure stands in the ring that it
+/// sweeps, and fills it in again once it is out of the way: the big gun that
 /// turns over a weapon stand, which the camera behind a player standing on the plinth would otherwise see right in
-/// front of it. Right at the camera it is not drawn at all, since even a ghost of it would fill the view there. Place
-/// it on the object that holds what is drawn.
+/// front of it, or a coin beside the camera, which would hang as a big gold disc under the buttons. Right at the
+/// camera it is not drawn at all, since even a ghost of it would fill the view there. Place it on the object that
+/// holds what is drawn.
 class MakesWayForPlayer : public engine::Component {
 public:
     float targetHeight = 1.2f;  ///< Metres above the player's feet of the point that stays in view.
@@ -30,6 +32,13 @@ public:
     /// hang with nothing under it. It needs a canvas on its object. Optional.
     Ref<engine::WidgetGroup> label;
     float labelReach = 2.1f;  ///< Metres along the ground.
+    /// It turns about its place, as a stand's gun does over the plinth: it makes way too while his figure stands
+    /// within the ring that it sweeps, where it would turn through his legs.
+    bool turns = false;
+    /// What it stands on, which the camera thins as it thins the props in its way, such as a stand's plinth under its
+    /// gun: while any of what is drawn of it is thinned, this makes way too, rather than float whole over a ghost of
+    /// its base. Optional.
+    Ref<engine::Transform> goesWith;
     /// Metres along the ground within which the label also goes while the player is under attack: a fight by the
     /// stand, as with the boss at the player's side, is aimed past it, where the sign would hang beside the crosshair
     /// among the names of the foes, and the stand's question waits for the fight to end.
@@ -47,6 +56,9 @@ private:
     std::optional<engine::Bounds> drawnBounds();
     bool standsInTheWay(const engine::Camera& camera, const Transform& player);
     bool standsAtTheCamera(const engine::Camera& camera);
+    bool baseMakesWay() const;
+    /// His figure stands within the ring that it sweeps as it turns.
+    bool aroundPlayer(const Transform& player);
     /// It lies behind the player's figure in the picture, which hides it.
     bool hiddenByPlayer(const engine::Camera& camera, const Transform& player) const;
     void show(float share);
