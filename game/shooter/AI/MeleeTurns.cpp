@@ -26,6 +26,9 @@ constexpr float forgetAfter = 0.25f;
 constexpr float roomAround = 0.3f;
 /// Degrees round the player off its place within which an attacker stands there.
 constexpr float besideItsPlace = 10;
+/// Degrees short of straight across the player from its place within which an attacker out of sight goes round him by
+/// the side that it keeps: the shorter way flips there as it shuffles.
+constexpr float acrossHim = 30;
 /// Metres beside the line from the camera to the player, beyond its own body, at which an attacker that finds no way
 /// round him stands to strike: out of his way, where the picture shows it at his side.
 constexpr float besideTheSightLine = 0.35f;
@@ -836,6 +839,12 @@ float MeleeTurns::sideOf(ZombieBehaviour& attacker) const {
     return dot(from, cross(Vec3::up, sightLine())) < 0 ? -1.f : 1.f;
 }
 
+float MeleeTurns::wayRoundBy(float side) const {
+    const Vec3 sight = sightLine();
+    const Vec3 itsSide = cross(Vec3::up, sight) * side;
+    return dot(Quat::angleAxis(90, Vec3::up) * -sight, itsSide) > 0 ? 1.f : -1.f;
+}
+
 Vec3 MeleeTurns::sightLine() const {
     // The camera need not look at the player, who stands beside the crosshair: the sides are those of the line to him.
     const Ref<Camera> camera = Camera::main();
@@ -1045,28 +1054,36 @@ std::optional<Vec3> MeleeTurns::CloserPlace(ZombieBehaviour& attacker, float rea
     // Its way round by the shorter side, once a step that way fell across a wall from him, stays barred while it
     // is out of sight and that way is still the shorter: judged anew each look, the step moves on as it walks, in and
     // out of the wall's shadow, and the waiting place sends it back the other way between the two.
-    const float way = dot(cross(from, goal), Vec3::up) > 0 ? 1.f : -1.f;
+    // Out of sight across him from its place, it goes by the side of him that it keeps: there, as where he stands
+    // before a shop's door that it came out of, the shorter way flipped as it shuffled, and it paced to and fro at his
+    // back.
+    const bool farRound = !isSeen(record) && record.side != 0 && angle(from, goal) > 180 - acrossHim;
+    const float way = farRound ? wayRoundBy(record.side) : dot(cross(from, goal), Vec3::up) > 0 ? 1.f : -1.f;
     if (isSeen(record) || record.wayBarred != way) record.wayBarred = 0;
     if (record.wayBarred != 0) return std::nullopt;
+    const Vec3 toward = farRound ? Quat::angleAxis(way * roundStep, Vec3::up) * from
+                                 : rotateTowards(from, goal, roundStep * degreesToRadians, 0);
     const auto [bearing, stepRadius] =
-        clearStepRound(record, attacker, from, goal, level(rotateTowards(from, goal, roundStep * degreesToRadians, 0)),
-                       radius + record.beyond);
+        clearStepRound(record, attacker, from, goal, level(toward), radius + record.beyond);
     // Not onto the floor inside a shop whose doorway it stands in, across the front wall from him: from there it
     // comes no further round, and it would shuffle in the doorway at his side.
     const std::optional<Vec3> step = groundNear(centre + bearing * stepRadius, roomAround);
+    // Far round, barred from the way that leads round to the side of him that it keeps, it keeps to the other side from
+    // then on: its waiting place, which goes round by that side, would send it back that way.
+    const auto bar = [&](bool byHim) {
+        record.wayBarred = way;
+        record.barredByHim = byHim;
+        if (record.side != 0 && angle(from, goal) > 90 && wayRoundBy(record.side) == way) record.side = -record.side;
+    };
     if (step && !isWithinReachFrom(*step, engine::infinity)) {
-        if (!isSeen(record)) {
-            record.wayBarred = way;
-            record.barredByHim = false;
-        }
+        if (!isSeen(record)) bar(false);
         return std::nullopt;
     }
     // Nor by a way that squeezes past him round the end of that wall, where his body fills the gap: it would press
     // against him there, out of sight at his side, and the step, falling beside the wall's end, would be taken one
     // look and missed the next.
     if (step && !isSeen(record) && isWayThroughHim(attacker.transform().position(), *step, bodyRadius(attacker))) {
-        record.wayBarred = way;
-        record.barredByHim = true;
+        bar(true);
         return std::nullopt;
     }
     return step;
@@ -1366,10 +1383,7 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
     const float side = record && record->side != 0 ? record->side : sideOf(attacker);
     float way = 0;
     if (angle(from, goal) > 90) {
-        const Vec3 sight = sightLine();
-        // The way round that leads from his back to its side of him.
-        const Vec3 itsSide = cross(Vec3::up, sight) * side;
-        way = dot(Quat::angleAxis(90, Vec3::up) * -sight, itsSide) > 0 ? 1.f : -1.f;
+        way = wayRoundBy(side);
         toward = Quat::angleAxis(way * roundStep, Vec3::up) * from;
     }
     // Its way round by the shorter side barred by his own body, in the gap between him and the end of a wall, it goes

@@ -364,6 +364,8 @@ private:
     void dropTurnOfAnother(const Attacker& attacker);
     /// 1 when it stands on the player's right as the camera sees him, -1 on his left.
     float sideOf(ZombieBehaviour& attacker) const;
+    /// The way round him, 1 or -1 as it turns about him seen from above, that leads from his back to `side` of him.
+    float wayRoundBy(float side) const;
     /// Level, of length 1, from the camera to the player.
     Vec3 sightLine() const;
     /// Level, of length 1, from the player to where the crosshair's line crosses the ring of `radius` round him, in
