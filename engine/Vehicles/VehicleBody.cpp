@@ -222,13 +222,21 @@ void VehicleBody::slideOffWhenBeached(const VehicleControls& controls) {
     body->addForce(transform().forward().withY(0).normalized() * (pedals * push), ForceMode::Acceleration);
 }
 
+/// A car that lies on its side or its roof rolls back onto its wheels after `rightingDelay`. So does one that has come
+/// to rest tilted well over on the wheels of one side, propped against a wall or a stack of containers: it can neither
+/// fall back nor drive off.
 void VehicleBody::rightWhenOverturned() {
     constexpr float rollSpeed = 3;  // Radians a second.
     constexpr float liftSpeed = 1.2f;
     constexpr float longestRoll = 2;
+    constexpr float upright = 0.9f;  // The cosine of the most tilt, 25 degrees, that a car keeps on its own wheels.
+    constexpr float onItsSide = 0.4f;
+    constexpr float atRest = 2;  // Metres a second.
     const Vec3 up = transform().up();
     const bool isRolling = overturnedTime > rightingDelay;
-    const bool isOverturned = isRolling ? up.y < 0.9f : up.y < 0.4f && body->velocity().length() < 2;
+    const bool isPropped = up.y < upright && groundedWheelCount() < std::ssize(ownWheels);
+    const bool isOverturned =
+        isRolling ? up.y < upright : (up.y < onItsSide || isPropped) && body->velocity().length() < atRest;
     overturnedTime = isOverturned && rightingDelay > 0 && overturnedTime < rightingDelay + longestRoll
                          ? overturnedTime + Time::delta()
                          : 0;
