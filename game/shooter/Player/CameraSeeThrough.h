@@ -14,6 +14,7 @@ namespace Brackwater {
 
 class BrackwaterCamera;
 class CombatUnit;
+class RenderRagdoll;
 
 /// Whether a solid is a post, a lamp, a pillar or a stem: narrow, and taller than a person, so that from behind it
 /// hides the player like a bar across the picture. The camera does not go round such a thing, which would pull it in
@@ -161,6 +162,12 @@ public:
     float crownShare = 0.12f;
     float drawnMargin = 0.3f;  ///< Metres round the box of a character's picture within which the camera is in it.
     float shownShare = 0.2f;  ///< How much of a character that makes way still shows.
+    /// Metres from the lens within which a character, foes too, fades as a prop at the lens does, each part by its own
+    /// distance: a zombie a step from the eye while he aims down the sight, or one come round beside the camera, would
+    /// otherwise stand across half the picture, cut open by the near plane. At `lensFadeEnd` and nearer it keeps
+    /// `shownShare`.
+    float lensFadeStart = 1.2f;
+    float lensFadeEnd = 0.5f;
     /// How much of the scenery, a sign, a crown or a car that makes way still shows. Fainter than a character: a leg of
     /// a tower or a crown right at the lens spans much of the picture, and at a character's share it still reads as a
     /// grey slab across the sky.
@@ -290,9 +297,11 @@ private:
     void findCoveringFoes(const engine::Camera& camera, Vec3 eye, float playerDepth,
                           List<Ref<engine::Renderer>>& inTheWay);
     /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in, which
-    /// its near plane cuts open; not those within `own`.
+    /// its near plane cuts open, and the parts of any that come within `lensFadeStart` of it; not those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
                             List<Ref<engine::Renderer>>& inTheWay);
+    /// The parts of `body` within `lensFadeStart` of `eye`, each noted in `nearTheLens` with what of it shows.
+    void addPartsNearTheLens(const RenderRagdoll& body, Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// In construct mode, the scenery whose picture the camera or its near plane stands in, where no collider keeps it
     /// out: the arms of a cactus, the eaves of a roof.
     void findSceneryAround(const engine::Camera& view, List<Ref<engine::Renderer>>& inTheWay) const;
@@ -307,6 +316,8 @@ private:
     std::map<Ref<engine::Renderer>, float> thinned;  ///< Each with its share now.
     /// Of the characters whose picture the camera stands in this frame: a foe there too keeps only `shownShare`.
     List<Ref<engine::Renderer>> lens;
+    /// Of the characters' parts within `lensFadeStart` of the lens this frame, each with the most of it that shows.
+    std::map<Ref<engine::Renderer>, float> nearTheLens;
     /// Of the foes this frame, those that cover the player's figure: they keep `coveringShownShare`.
     List<Ref<engine::Renderer>> covering;
     /// Of the posts on the line through the crosshair this frame, those that take his shots: they keep
