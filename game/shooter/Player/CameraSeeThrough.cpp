@@ -1395,10 +1395,11 @@ float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) 
                         : boss      ? std::max(bossShownShare, thinnedShare)
                         : coversHim ? coveringShownShare
                                     : 1.0f;
-    // Whatever else it is, a character's part at the lens shows no more than a prop there would.
+    // Whatever else it is, a character's part at the lens shows no more than a prop there would; but for the boss,
+    // whose bulk reaches the lens whenever he stands between the camera and the player, and who stays readable there.
     const auto atTheLensShare =
         std::ranges::find_if(nearTheLens, [&](const auto& part) { return part.first.get() == &renderer; });
-    if (atTheLensShare != nearTheLens.end()) return std::min(share, atTheLensShare->second);
+    if (atTheLensShare != nearTheLens.end() && !(foeToFight && boss)) return std::min(share, atTheLensShare->second);
     const bool meetsShots =
         std::ranges::any_of(inTheShot, [&](const Ref<Renderer>& post) { return post.get() == &renderer; });
     if (meetsShots) return std::max(share, inTheShotShownShare);
