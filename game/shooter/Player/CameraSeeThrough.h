@@ -108,22 +108,23 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// wrecked tank there. A tent's cloth that the camera stands in goes out of the picture whole, and one between the
 /// camera and him thins; so does a sign whose board and posts stand from the bottom of the picture to its top. An enemy
 /// of the player stays whole where it stands beside the camera without covering him, since that is one that he has to
-/// see to fight, as in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned,
-/// lightly, also where it covers him. Another that stands on the camera's line to him and covers much of his figure is
-/// thinned, but less than other bodies, so that both read: he through it, and it as a foe to shoot. And one whose
-/// picture the camera stands in, or that the near plane cuts open, which would fill the view with a pale shape and
-/// hide the player, makes way as any body does. The player's own body, with what it carries, goes out of the picture
-/// while the camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint
-/// figure that still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with
-/// the camera right at his head, or where even that faint figure would fill much of the view; it is thinned lightly
-/// while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose behind the
-/// body just as it comes within reach, or one farther off that has him for its target and in sight, as a gunman
-/// down the street, or any part of the boss farther off, though not the one close in front while a
-/// foe covers it from the camera's side, while it stands over the crosshair, and while it hides where a grenade that
-/// he aims comes down; it is taken out of the picture while
-/// the player looks through a first-person scope. In construct mode, whose view has no player in it, the characters
-/// near the camera or filling its view make way, foes as well, and so does the scenery whose picture it stands in, and
-/// the crowns that it stands in or close beside. Place it beside the `BrackwaterCamera`.
+/// see to fight, as in the close fight in a shop, unless it comes within a step of the lens, where every character but
+/// the boss fades by its nearness as a prop at the lens does, also in front of the sight while he aims down it; only
+/// the boss, which from there hides the whole picture, is thinned, lightly, also where it covers him. Another that
+/// stands on the camera's line to him and covers much of his figure is thinned, but less than other bodies, so that
+/// both read: he through it, and it as a foe to shoot. And one whose picture the camera stands in, or that the near
+/// plane cuts open, which would fill the view with a pale shape and hide the player, makes way as any body does. The
+/// player's own body, with what it carries, goes out of the picture while the camera stands inside it, and thins as the
+/// camera comes close to its head and shoulders, down to a faint figure that still shows where he stands, so that his
+/// head does not fill the view beside the crosshair, and goes with the camera right at his head, or where even that
+/// faint figure would fill much of the view; it is thinned lightly while it hides an enemy close in front of it, which
+/// the camera behind the shoulder would otherwise lose behind the body just as it comes within reach, or one farther
+/// off that has him for its target and in sight, as a gunman down the street, or any part of the boss farther off,
+/// though not the one close in front while a foe covers it from the camera's side, while it stands over the crosshair,
+/// and while it hides where a grenade that he aims comes down; it is taken out of the picture while the player looks
+/// through a first-person scope. In construct mode, whose view has no player in it, the characters near the camera or
+/// filling its view make way, foes as well, and so does the scenery whose picture it stands in, and the crowns that it
+/// stands in or close beside. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
