@@ -654,6 +654,7 @@ void CameraSeeThrough::onCreate() {
 void CameraSeeThrough::onLateUpdate() {
     List<Ref<Renderer>> inTheWay;
     lens.clear();
+    nearTheLens.clear();
     covering.clear();
     inTheShot.clear();
     acrossTheView.clear();
@@ -1308,6 +1309,7 @@ void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float 
         weighed.add(body);
         const std::optional<Bounds> drawn = drawnBounds(*body);
         if (!drawn) continue;
+        addPartsNearTheLens(*body, eye, inTheWay);
         // The margin takes in the near plane's whole picture, a few centimetres round the lens: a body that it cuts
         // open where it is in view lies within it. One that only reaches past the camera's side is not cut in the
         // picture.
@@ -1319,6 +1321,21 @@ void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float 
             if (!inTheWay.contains(renderer)) inTheWay.add(renderer);
             if (cameraIn) lens.add(renderer);
         }
+    }
+}
+
+void CameraSeeThrough::addPartsNearTheLens(const RenderRagdoll& body, Vec3 eye, List<Ref<Renderer>>& inTheWay) {
+    // Each part by its own distance, as props are: the gun that a soldier holds out towards the lens fades before his
+    // boots do.
+    for (const Ref<Renderer>& part : body.transform().getComponentsInChildren<Renderer>()) {
+        if (!part->isActiveAndEnabled()) continue;
+        const Bounds box = part->bounds();
+        const float away = distance(box.closestPoint(eye), eye);
+        const float room = (away - lensFadeEnd) / std::max(lensFadeStart - lensFadeEnd, 1e-3f);
+        const float share = lerp(shownShare, 1.0f, clamp01(room));
+        if (share >= 1) continue;
+        nearTheLens[part] = share;
+        if (!inTheWay.contains(part)) inTheWay.add(part);
     }
 }
 
@@ -1408,6 +1425,11 @@ float CameraSeeThrough::shareInTheWay(const Renderer& renderer, bool atTheLens) 
                         : boss      ? std::max(bossShownShare, thinnedShare)
                         : coversHim ? coveringShownShare
                                     : 1.0f;
+    // Whatever else it is, a character's part at the lens shows no more than a prop there would; but for the boss,
+    // whose bulk reaches the lens whenever he stands between the camera and the player, and who stays readable there.
+    const auto atTheLensShare =
+        std::ranges::find_if(nearTheLens, [&](const auto& part) { return part.first.get() == &renderer; });
+    if (atTheLensShare != nearTheLens.end() && !(foeToFight && boss)) return std::min(share, atTheLensShare->second);
     const bool meetsShots =
         std::ranges::any_of(inTheShot, [&](const Ref<Renderer>& post) { return post.get() == &renderer; });
     if (meetsShots) return std::max(share, inTheShotShownShare);

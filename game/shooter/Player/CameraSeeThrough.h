@@ -14,6 +14,7 @@ namespace Brackwater {
 
 class BrackwaterCamera;
 class CombatUnit;
+class RenderRagdoll;
 
 /// Whether a solid is a post, a lamp, a pillar or a stem: narrow, and taller than a person, so that from behind it
 /// hides the player like a bar across the picture. The camera does not go round such a thing, which would pull it in
@@ -107,22 +108,23 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// wrecked tank there. A tent's cloth that the camera stands in goes out of the picture whole, and one between the
 /// camera and him thins; so does a sign whose board and posts stand from the bottom of the picture to its top. An enemy
 /// of the player stays whole where it stands beside the camera without covering him, since that is one that he has to
-/// see to fight, as in the close fight in a shop; only the boss, which from there hides the whole picture, is thinned,
-/// lightly, also where it covers him. Another that stands on the camera's line to him and covers much of his figure is
-/// thinned, but less than other bodies, so that both read: he through it, and it as a foe to shoot. And one whose
-/// picture the camera stands in, or that the near plane cuts open, which would fill the view with a pale shape and
-/// hide the player, makes way as any body does. The player's own body, with what it carries, goes out of the picture
-/// while the camera stands inside it, and thins as the camera comes close to its head and shoulders, down to a faint
-/// figure that still shows where he stands, so that his head does not fill the view beside the crosshair, and goes with
-/// the camera right at his head, or where even that faint figure would fill much of the view; it is thinned lightly
-/// while it hides an enemy close in front of it, which the camera behind the shoulder would otherwise lose behind the
-/// body just as it comes within reach, or one farther off that has him for its target and in sight, as a gunman
-/// down the street, or any part of the boss farther off, though not the one close in front while a
-/// foe covers it from the camera's side, while it stands over the crosshair, and while it hides where a grenade that
-/// he aims comes down; it is taken out of the picture while
-/// the player looks through a first-person scope. In construct mode, whose view has no player in it, the characters
-/// near the camera or filling its view make way, foes as well, and so does the scenery whose picture it stands in, and
-/// the crowns that it stands in or close beside. Place it beside the `BrackwaterCamera`.
+/// see to fight, as in the close fight in a shop, unless it comes within a step of the lens, where every character but
+/// the boss fades by its nearness as a prop at the lens does, also in front of the sight while he aims down it; only
+/// the boss, which from there hides the whole picture, is thinned, lightly, also where it covers him. Another that
+/// stands on the camera's line to him and covers much of his figure is thinned, but less than other bodies, so that
+/// both read: he through it, and it as a foe to shoot. And one whose picture the camera stands in, or that the near
+/// plane cuts open, which would fill the view with a pale shape and hide the player, makes way as any body does. The
+/// player's own body, with what it carries, goes out of the picture while the camera stands inside it, and thins as the
+/// camera comes close to its head and shoulders, down to a faint figure that still shows where he stands, so that his
+/// head does not fill the view beside the crosshair, and goes with the camera right at his head, or where even that
+/// faint figure would fill much of the view; it is thinned lightly while it hides an enemy close in front of it, which
+/// the camera behind the shoulder would otherwise lose behind the body just as it comes within reach, or one farther
+/// off that has him for its target and in sight, as a gunman down the street, or any part of the boss farther off,
+/// though not the one close in front while a foe covers it from the camera's side, while it stands over the crosshair,
+/// and while it hides where a grenade that he aims comes down; it is taken out of the picture while the player looks
+/// through a first-person scope. In construct mode, whose view has no player in it, the characters near the camera or
+/// filling its view make way, foes as well, and so does the scenery whose picture it stands in, and the crowns that it
+/// stands in or close beside. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -161,6 +163,12 @@ public:
     float crownShare = 0.12f;
     float drawnMargin = 0.3f;  ///< Metres round the box of a character's picture within which the camera is in it.
     float shownShare = 0.2f;  ///< How much of a character that makes way still shows.
+    /// Metres from the lens within which a character, foes too, fades as a prop at the lens does, each part by its own
+    /// distance: a zombie a step from the eye while he aims down the sight, or one come round beside the camera, would
+    /// otherwise stand across half the picture, cut open by the near plane. At `lensFadeEnd` and nearer it keeps
+    /// `shownShare`.
+    float lensFadeStart = 1.2f;
+    float lensFadeEnd = 0.5f;
     /// How much of the scenery, a sign, a crown or a car that makes way still shows. Fainter than a character: a leg of
     /// a tower or a crown right at the lens spans much of the picture, and at a character's share it still reads as a
     /// grey slab across the sky.
@@ -290,9 +298,11 @@ private:
     void findCoveringFoes(const engine::Camera& camera, Vec3 eye, float playerDepth,
                           List<Ref<engine::Renderer>>& inTheWay);
     /// Characters nearer than `playerDepth` that fill much of the camera's view, or whose picture it stands in, which
-    /// its near plane cuts open; not those within `own`.
+    /// its near plane cuts open, and the parts of any that come within `lensFadeStart` of it; not those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
                             List<Ref<engine::Renderer>>& inTheWay);
+    /// The parts of `body` within `lensFadeStart` of `eye`, each noted in `nearTheLens` with what of it shows.
+    void addPartsNearTheLens(const RenderRagdoll& body, Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// In construct mode, the scenery whose picture the camera or its near plane stands in, where no collider keeps it
     /// out: the arms of a cactus, the eaves of a roof.
     void findSceneryAround(const engine::Camera& view, List<Ref<engine::Renderer>>& inTheWay) const;
@@ -307,6 +317,8 @@ private:
     std::map<Ref<engine::Renderer>, float> thinned;  ///< Each with its share now.
     /// Of the characters whose picture the camera stands in this frame: a foe there too keeps only `shownShare`.
     List<Ref<engine::Renderer>> lens;
+    /// Of the characters' parts within `lensFadeStart` of the lens this frame, each with the most of it that shows.
+    std::map<Ref<engine::Renderer>, float> nearTheLens;
     /// Of the foes this frame, those that cover the player's figure: they keep `coveringShownShare`.
     List<Ref<engine::Renderer>> covering;
     /// Of the posts on the line through the crosshair this frame, those that take his shots: they keep
