@@ -1,6 +1,7 @@
 #include "game/shooter/AI/MeleeTurns.h"
 
 #include "engine/Core/Geometry.h"
+#include "engine/Input/Input.h"
 #include "engine/Navigation/Navigation.h"
 #include "engine/Navigation/NavigationAgent.h"
 #include "engine/Physics/CharacterController.h"
@@ -344,13 +345,19 @@ void MeleeTurns::noteWhereItStands(ZombieBehaviour& attacker, Attacker& record) 
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
     const Vec3 seen = camera->worldToViewport(attacker.transform().position() + Vec3::up * chestHeight);
-    const bool underStick =
-        seen.z > camera->nearClip && seen.x >= 0 && seen.x < stickWidth && seen.y >= 0 && seen.y < stickHeight;
+    const bool inPicture = seen.z > camera->nearClip && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    const float now = Time::now();
+    if (!isShownUnderButtons(attacker)) {
+        record.underButtonsSince.reset();
+    } else {
+        if (!record.underButtonsSince) record.underButtonsSince = now;
+        longestUnderButtons = std::max(longestUnderButtons, now - *record.underButtonsSince);
+    }
+    const bool underStick = inPicture && seen.x < stickWidth && seen.y < stickHeight;
     if (!underStick && !isLeftOfSeen(attacker.transform().position()) && !isHiddenByPlayer(attacker)) {
         record.asideSince.reset();
         return;
     }
-    const float now = Time::now();
     if (!record.asideSince) record.asideSince = now;
     longestAside = std::max(longestAside, now - *record.asideSince);
 }
@@ -581,6 +588,9 @@ bool MeleeTurns::RunsRound(ZombieBehaviour& attacker) const {
     // One whose turn has come, out of sight, has waited there: it steps, rather than sweep across the picture as it
     // strikes.
     if (IsSeen(attacker) || HoldsTurn(attacker)) return false;
+    // By touch, under the buttons at his right hand or at the picture's right edge, a walk would keep it there, where
+    // he sees too little of it to shoot, as long as one at his left.
+    if (Input::isTouchDevice() && isShownUnderButtons(attacker)) return true;
     const Vec3 from = level(attacker.transform().position() - transform().position());
     return dot(from, -sightLine()) < atHisBack && isLeftOfSeen(attacker.transform().position());
 }
@@ -695,8 +705,20 @@ bool MeleeTurns::isShownOffCrosshair(ZombieBehaviour& attacker) const {
 bool MeleeTurns::isClearOfEdges(Vec3 seen) const {
     const float far = 1 - edgeMargin;
     if (seen.x < edgeMargin || seen.x > far || seen.y < edgeMargin || seen.y > far) return false;
+    return !isUnderButtons(seen);
+}
+
+bool MeleeTurns::isShownUnderButtons(ZombieBehaviour& attacker) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return false;
+    const Vec3 seen = camera->worldToViewport(attacker.transform().position() + Vec3::up * chestHeight);
+    return seen.z > camera->nearClip && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 &&
+           isUnderButtons(seen);
+}
+
+bool MeleeTurns::isUnderButtons(Vec3 seen) const {
     // The viewport's y runs up from its foot.
-    return seen.x < 1 - buttonsWidth || seen.y > buttonsHeight;
+    return seen.x > 1 - edgeMargin || (seen.x >= 1 - buttonsWidth && seen.y <= buttonsHeight);
 }
 
 bool MeleeTurns::IsBehindFigure(Vec3 point) const {

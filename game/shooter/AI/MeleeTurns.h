@@ -137,6 +137,10 @@ public:
     /// turn: round him left of the crosshair beyond `leftOfCrosshair`, behind his figure, in the way between the
     /// camera and him, or under the move stick; the longest since it was last set to 0.
     float longestAside = 0;
+    /// Seconds for which an attacker that asks has stood, without a break, where the picture shows its chest under the
+    /// buttons or at its right edge, where the player sees too little of it to shoot; the longest since it was last set
+    /// to 0.
+    float longestUnderButtons = 0;
     /// The attacker whose blow landed last, and by which leave it struck: "seen", "unseen" after its wait out of sight,
     /// "beside" the crosshair while those on it were kept out of reach, or "lull" at the end of a lull.
     Ref<ZombieBehaviour> lastStriker;
@@ -158,9 +162,10 @@ public:
     bool IsInFigure(ZombieBehaviour& attacker) const { return isInFigure(attacker); }
     /// Whether it runs on its way to a closer place: out of sight at his left, beside him or in front, left of the
     /// crosshair beyond `leftOfCrosshair`, it is still on its way round to where he sees it, and a walk would keep it
-    /// there for seconds, however he turns towards it. In view it steps over calmly, and so it does at his back, as in
-    /// an alley, where it has no way round him, and once its turn has come, rather than sweep across the picture as it
-    /// strikes.
+    /// there for seconds, however he turns towards it; so, by touch, is one that the picture shows under the buttons
+    /// or at its right edge, as on its way round past his right shoulder. In view it steps over calmly, and so it does
+    /// at his back, as in an alley, where it has no way round him, and once its turn has come, rather than sweep across
+    /// the picture as it strikes.
     bool RunsRound(ZombieBehaviour& attacker) const;
     /// Where an attacker waits for its turn: round the player, right of the crosshair's line, in front of him,
     /// `standOff` beyond its `reach`, and there, or where it has since stood in view, from then on while that stays in
@@ -258,6 +263,8 @@ private:
         std::optional<float> inFigureSince;
         /// Game seconds since when it has stood where he cannot shoot it without a turn, as `longestAside` counts.
         std::optional<float> asideSince;
+        /// Game seconds since when the picture has shown it under the buttons, as `longestUnderButtons` counts.
+        std::optional<float> underButtonsSince;
         /// Where the step round from far round that it was last sent on lies, and the game seconds when it was sent:
         /// it keeps to that step till it comes there, rather than take each frame a new one ahead of where it stands,
         /// which by a stand or a car ends on ground that it cannot reach. Unset while it goes round no longer.
@@ -320,6 +327,10 @@ private:
     std::optional<Vec3> keptRoundStep(ZombieBehaviour& attacker, Attacker& record) const;
     /// Whether a point seen at `seen` in the camera's viewport lies clear of the edges of the picture and the buttons.
     bool isClearOfEdges(Vec3 seen) const;
+    /// Whether a viewport point lies under the buttons at the lower right, or at the right edge beside them.
+    bool isUnderButtons(Vec3 seen) const;
+    /// Whether the picture shows its chest under the buttons or at the right edge beside them.
+    bool isShownUnderButtons(ZombieBehaviour& attacker) const;
     bool isSeen(const Attacker& attacker) const;
     /// Degrees across the picture between the crosshair and its chest.
     float offCrosshair(ZombieBehaviour& attacker) const;
