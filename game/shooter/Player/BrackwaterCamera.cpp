@@ -71,9 +71,21 @@ void BrackwaterCamera::ChangeState(Shared<CameraState> state) {
     if (currentState == noMovementState) return;
 
     recoil = Vec2::zero;
+    // The sights are beside the line along which the camera over the shoulder looks: going to them and back, the
+    // camera would look past what the crosshair was on, a foe at the range of a fight by a body's width, and the
+    // burst fired at it would miss.
+    const bool sightsChange = (currentState == playerState && state == playerAimingState) ||
+                              (currentState == playerAimingState && state == playerState);
+    const std::optional<Vec3> aimedAt = sightsChange ? aimPoint() : std::nullopt;
     if (currentState) currentState->OnExit();
     currentState = state;
     currentState->OnEnter();
+    if (aimedAt) currentState->keepInSight(*aimedAt);
+}
+
+std::optional<Vec3> BrackwaterCamera::aimPoint() const {
+    const Ref<PlayerWeapon> weapon = PlayerBehaviour::instance->CurrentWeaponBehaviour();
+    return weapon ? weapon->AimPoint() : std::nullopt;
 }
 
 std::optional<float> BrackwaterCamera::openShoulder(Vec3 position, float heading) const {

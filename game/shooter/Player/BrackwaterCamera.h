@@ -67,6 +67,8 @@ private:
     void listenToHub();
     /// Also leaves and enters a state that is already the current one.
     void ChangeState(Shared<CameraState> state);
+    /// What a shot of the weapon in the hands would be aimed at now; none without one.
+    std::optional<Vec3> aimPoint() const;
     void movePivotTo(Vec3 localPosition);
     void onPlayerFire();
     void settleRecoil();

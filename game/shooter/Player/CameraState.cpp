@@ -38,6 +38,9 @@ constexpr float nearPlaneMargin = 1.1f;
 /// comes in along the line of its own view, so the crosshair stays on what it was on, a foe that claws at him too.
 constexpr float pulledInRise = 0.45f;
 constexpr float aimTime = 0.1f;  ///< Seconds.
+/// Metres ahead of the camera within which it does not turn to keep what the crosshair was on under it, as it goes to
+/// the sights or back: so near, that would swing the view round.
+constexpr float nearestSight = 0.5f;
 /// Metres of room that the other shoulder has to leave beyond this one's before the camera goes over to it.
 constexpr float shoulderSwapGain = 1;
 /// Metres beyond the camera, or his shoulder, on its outer side, within which a wall that runs along beside it fills
@@ -443,18 +446,23 @@ void CameraState::zoomTowards(float fieldOfView, float speed) const {
 }
 
 void CameraFollowState::OnEnter() {
+    sight.reset();
     pivotCurrentLocalRotation = brackwaterCamera->pivot->localEulerAngles();
     pivotCurrentLocalRotation.x = CustomExtensions::WrapAngle(pivotCurrentLocalRotation.x);
 }
 
+std::pair<float, float> CameraFollowState::pitchLimits() const {
+    const PlayerCameraSettings& settings = brackwaterCamera->playerCameraSettings;
+    if (PlayerBehaviour::instance->IsCrouching()) return {settings.crouchMinAngle, settings.crouchMaxAngle};
+    return {settings.standMinAngle, settings.standMaxAngle};
+}
+
 void CameraFollowState::turn(float yaw, float pitch) {
     brackwaterCamera->transform().rotate(Vec3::up, yaw);
+    if (sight) ownTurn += Vec2(yaw, pitch);
 
-    const PlayerCameraSettings& settings = brackwaterCamera->playerCameraSettings;
-    const bool crouching = PlayerBehaviour::instance->IsCrouching();
-    pivotCurrentLocalRotation.x =
-        clamp(pivotCurrentLocalRotation.x - pitch, crouching ? settings.crouchMinAngle : settings.standMinAngle,
-              crouching ? settings.crouchMaxAngle : settings.standMaxAngle);
+    const auto [lowest, highest] = pitchLimits();
+    pivotCurrentLocalRotation.x = clamp(pivotCurrentLocalRotation.x - pitch, lowest, highest);
     pivotCurrentLocalRotation.z = 0;
     Transform& pivot = *brackwaterCamera->pivot;
     pivot.setLocalRotation(
@@ -464,8 +472,63 @@ void CameraFollowState::turn(float yaw, float pitch) {
     player.setEulerAngles(player.eulerAngles().withY(pivot.eulerAngles().y));
 }
 
+void CameraFollowState::keepInSight(Vec3 point) {
+    sight = point;
+    sightSince = Time::now();
+    ownTurn = Vec2::zero;
+}
+
+void CameraFollowState::turnOntoSight(Vec3 place) {
+    if (!sight) return;
+    // For as long as the way to the sights takes, at the most: in long frames the container gets there sooner.
+    if (Time::now() - sightSince > aimTime) {
+        sight.reset();
+        return;
+    }
+
+    // Where the container comes to in this frame, where no wall stops it. A first-person place keeps to its eye.
+    const float side = std::abs(place.x) < shoulderWidth ? 1 : brackwaterCamera->shoulderSide;
+    const Vec3 headedFor = place.withX(side * std::abs(place.x));
+    const Vec3 container = brackwaterCamera->cameraContainer->localPosition();
+    const Vec3 lens =
+        lerp(container, headedFor, Time::delta() * returnSpeed) + brackwaterCamera->cameraTransform->localPosition();
+    const std::optional<Vec2> look = lookAt(*sight, lens);
+    if (!look) {
+        sight.reset();
+        return;
+    }
+
+    brackwaterCamera->transform().setRotation(Quat::euler(0, look->x + ownTurn.x, 0));
+    const auto [lowest, highest] = pitchLimits();
+    pivotCurrentLocalRotation.x = clamp(look->y - ownTurn.y, lowest, highest);
+    brackwaterCamera->pivot->setLocalRotation(Quat::euler(pivotCurrentLocalRotation));
+}
+
+std::optional<Vec2> CameraFollowState::lookAt(Vec3 point, Vec3 lens) const {
+    const Vec3 rig = brackwaterCamera->transform().position();
+    const Vec3 pivotPlace = brackwaterCamera->pivot->localPosition();
+    // The yaw at which the camera's line, beside the rig's upright axis by its offset across, passes the point.
+    const Vec3 fromAxis = point - rig;
+    const float reach = Vec2(fromAxis.x, fromAxis.z).length();
+    const float across = pivotPlace.x + lens.x;
+    if (reach <= std::abs(across)) return std::nullopt;
+    const float yaw = std::atan2(fromAxis.x, fromAxis.z) - std::asin(across / reach);
+
+    // Then the pitch at which its line, above the pivot's axis by its offset up, passes it.
+    const Quat heading = Quat::euler(0, yaw * radiansToDegrees, 0);
+    const Vec3 seen = heading.inverse() * (point - (rig + heading * pivotPlace));
+    const float depth = Vec2(seen.y, seen.z).length();
+    if (depth <= std::abs(lens.y)) return std::nullopt;
+    const float pitch = std::asin(lens.y / depth) - std::atan2(seen.y, seen.z);
+
+    const Vec3 ahead = Quat::euler(pitch * radiansToDegrees, 0, 0).inverse() * seen - lens;
+    if (ahead.z < nearestSight) return std::nullopt;
+    return Vec2(yaw, pitch) * radiansToDegrees;
+}
+
 void CameraFollowState::follow(Vec3 place) {
     brackwaterCamera->transform().setPosition(brackwaterCamera->target->position());
+    turnOntoSight(place);
     turn(InputController::HorizontalRotation, InputController::VerticalRotation);
 
     // A wall behind the shoulder, such as a post or a crane's leg, would pull the camera in onto the player's head,

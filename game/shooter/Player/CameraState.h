@@ -22,6 +22,9 @@ public:
     virtual void OnUpdate() {}
     /// Turns the view right and up by these degrees, if it can be steered.
     virtual void turn(float /*yaw*/, float /*pitch*/) {}
+    /// Turns the view onto `point` as the camera goes to its place, where it can be steered: the view that the state
+    /// was entered from had it under the crosshair.
+    virtual void keepInSight(Vec3 /*point*/) {}
 
 protected:
     /// Metres that the camera keeps from walls: as far as the corners of its near plane reach, and no less than a
@@ -53,6 +56,7 @@ public:
 
     void OnEnter() override;
     void turn(float yaw, float pitch) override;
+    void keepInSight(Vec3 point) override;
 
 protected:
     /// `place` is where the container belongs, in the pivot's space.
@@ -89,8 +93,19 @@ private:
     /// line behind the player, only where that leaves it clearly further back; otherwise it keeps the shoulder's
     /// offset, so that the crosshair stays right of his figure.
     Framing frameInPicture(Vec3 place, Framing atShoulder) const;
+    /// The least and the most pitch, in degrees, for the way the player stands.
+    std::pair<float, float> pitchLimits() const;
+    /// While `keepInSight` holds, turns the view so that the camera, on its way to `place` in this frame, looks at
+    /// what the crosshair was on, and then by as much again as the player has turned it since.
+    void turnOntoSight(Vec3 place);
+    /// The yaw of the rig and the pitch of the pivot, in degrees, at which the camera at `lens`, in the pivot's space,
+    /// looks at `point`; none where it lies too near to be looked at from there.
+    std::optional<Vec2> lookAt(Vec3 point, Vec3 lens) const;
 
     Vec3 pivotCurrentLocalRotation;  ///< What the pivot is steered to.
+    std::optional<Vec3> sight;  ///< What the crosshair was on as the state was entered, while it is kept in view.
+    float sightSince = 0;  ///< Game time.
+    Vec2 ownTurn;  ///< Degrees, right and up, that the view has been turned by since then.
 };
 
 /// Over the shoulder.

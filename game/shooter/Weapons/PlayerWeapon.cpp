@@ -166,6 +166,15 @@ Ref<SceneObject> PlayerWeapon::AimedAt() const {
     return hit ? Ref<SceneObject>(hit->collider->object()) : nullptr;
 }
 
+std::optional<Vec3> PlayerWeapon::AimPoint() const {
+    const Ref<Camera> camera = _mainCamera ? _mainCamera : Camera::main();
+    if (!camera) return std::nullopt;
+
+    const Ray view = viewRay(*camera);
+    const std::optional<RayHit> aimed = aimedHit(view);
+    return aimed ? aimed->point : view.at(_distanceOfPhysic);
+}
+
 bool PlayerWeapon::isCovered(Vec3 from, Vec3 to, Ref<Collider> aimedAt) const {
     const Vec3 way = to - from;
     const float reach = way.length() - coverMargin;

@@ -72,6 +72,9 @@ public:
 
     /// What a shot fired now would be aimed at, through the centre of the screen; unset over open sky.
     Ref<SceneObject> AimedAt() const;
+    /// The point that a shot fired now would be aimed at: where the line through the centre of the screen meets what
+    /// it is on, or far along it over open sky. None without a camera.
+    std::optional<Vec3> AimPoint() const;
 
 protected:
     void onCreate() override;
