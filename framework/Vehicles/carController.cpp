@@ -14,6 +14,7 @@
 #include "framework/Vehicles/shipInterfaceInfo.h"
 #include "framework/Vehicles/skidsManager.h"
 #include "framework/Vehicles/vehicleCameraController.h"
+#include "framework/Vehicles/vehicleHUDManager.h"
 #include "framework/Vehicles/vehicleWheels.h"
 
 namespace Velmora {
@@ -67,6 +68,10 @@ void carController::onStart() {
 
 void carController::vehicleUpdate() {
     vehicleController::vehicleUpdate();
+    // Stopping for a driver who gets out, the car is no longer driven, but its speed still counts down on the bars
+    // until he is out: frozen there, it read as if the key had done nothing.
+    if (externalBrakeActive && mainVehicleHUDManager)
+        mainVehicleHUDManager->getSpeed(speedShownOnHUD(), vehicleControllerSettings.maxForwardSpeed);
 
     currentRearRPM = 0;
     for (const Wheels& wheel : wheelsList)

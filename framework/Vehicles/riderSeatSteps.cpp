@@ -284,6 +284,10 @@ Routine playSeatAnimation(IKDrivingSystem::seatChange change, seatAnimationHooks
         if (controller) controller->actionToGetOnVehicleActive = true;
     } else {
         if (!cancelingEntering) {
+            // The device key is taken from the leaver at once, not only once the vehicle has stopped for him:
+            // pressed again while it brakes, it would seat him anew, stopping this routine with the brake on and the
+            // seat free, and leave him stuck at the wheel of a car that nobody drives.
+            if (devices) devices->setUseDeviceButtonEnabledState(false);
             if (std::abs(hooks.vehicleSpeed()) > info.minSpeedToJumpOffFromVehicle) {
                 jumpOff = true;
                 if (hooks.brakeToStop) hooks.brakeToStop(false);
