@@ -19,8 +19,10 @@
 #include "game/shooter/Player/ViewRay.h"
 #include "game/shooter/Weapons/PlayerWeapon.h"
 #include "game/shooter/World/Cloth.h"
+#include "game/shooter/World/MakesWayForPlayer.h"
 #include "game/shooter/World/RenderOffViewCamera.h"
 
+#include <array>
 #include <optional>
 
 using namespace engine;
@@ -519,6 +521,78 @@ bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others)
             return false;
     return true;
 }
+
+namespace {
+
+/// Rays across the view, at the height of the eye, by which a pillar of a bigger solid is sought beside the camera.
+constexpr int pillarSearchRays = 16;
+/// Columns and rows of rays through the picture by which what of it such a pillar covers is measured.
+constexpr int coverColumns = 16;
+constexpr int coverRows = 9;
+
+/// Whether a leg or a pillar of `solid` stands in `camera`'s view within `reach` metres: at the height of the eye, the
+/// line through the middle of a thing of it that the view sees passes right through it as through a pillar
+/// (`isPillarAcross`). So the leg of a crane is found, though it is one piece with the beams and the box round it takes
+/// in the whole crane; not the wall of a building or the side of a container.
+bool hasPillarInView(const Collider& solid, const Camera& camera, float reach, LayerMask others) {
+    const Transform& view = camera.transform();
+    const Vec3 eye = view.position();
+    const Vec3 ahead = view.forward().withY(0).normalized();
+    const Vec3 side = view.right().withY(0).normalized();
+    if (ahead == Vec3::zero || side == Vec3::zero) return false;
+    const float halfWidth = std::atan(std::tan(camera.fieldOfView / 2 * degreesToRadians) * camera.aspect());
+    const auto wayOf = [&](int ray) {
+        const float angle = halfWidth * (2 * (float(ray) + 0.5f) / pillarSearchRays - 1);
+        return ahead * std::cos(angle) + side * std::sin(angle);
+    };
+    std::array<float, pillarSearchRays> met{};
+    for (int ray = 0; ray < pillarSearchRays; ++ray) {
+        const std::optional<RayHit> hit = solid.castRay({eye, wayOf(ray)}, reach);
+        met[ray] = hit ? hit->distance : -1;
+    }
+    // Each run of rays that meet it is one thing of it in view: a leg, or a wall that runs on past the side.
+    for (int first = 0; first < pillarSearchRays;) {
+        if (met[first] < 0) {
+            ++first;
+            continue;
+        }
+        int end = first;
+        while (end < pillarSearchRays && met[end] >= 0) ++end;
+        const int middle = (first + end - 1) / 2;
+        if (isPillarAcross(solid, eye, eye + wayOf(middle) * (met[middle] + pillarDepth), others)) return true;
+        first = end;
+    }
+    return false;
+}
+
+/// What of a camera's picture a solid covers nearer than a depth.
+struct Cover {
+    float share = 0;  ///< Of the picture.
+    bool spansTheHeight = false;  ///< In some column of the picture, from its bottom to its top.
+};
+
+/// What of `camera`'s picture `solid` covers nearer than `depth` metres in front of it: a crane's leg with its foot
+/// across the lower corner, not the beams far over the player nor the leg beyond him.
+Cover coverNearerThan(const Collider& solid, const Camera& camera, float depth) {
+    const Vec3 forward = camera.transform().forward();
+    int met = 0;
+    bool spans = false;
+    for (int column = 0; column < coverColumns; ++column) {
+        int rows = 0;
+        for (int row = 0; row < coverRows; ++row) {
+            const Ray ray =
+                camera.viewportRay({(float(column) + 0.5f) / coverColumns, (float(row) + 0.5f) / coverRows});
+            // The ray starts on the near plane.
+            const float reach = (depth - camera.nearClip) / dot(ray.direction.normalized(), forward);
+            if (reach > 0 && solid.castRay(ray, reach)) ++rows;
+        }
+        met += rows;
+        spans = spans || rows == coverRows;
+    }
+    return {float(met) / float(coverColumns * coverRows), spans};
+}
+
+}  // namespace
 
 /// Metres that a gateway's closed doors are thick, at most: bars in a frame, no wall.
 constexpr float gateBarsThickness = 0.5f;
@@ -1126,6 +1200,18 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
         // of it would be a band down the screen.
         if (pier) noteAcrossTheView(*near);
     }
+    // The leg of a crane is one piece with the rest of it, no pier by the box round it all: it is sought among the
+    // rest. Off at the side of the picture, a leg a little further than `fillReach` off still fills a third of it.
+    const float playerReach = distance(eye, rig->target->position() + Vec3::up * targetHeight);
+    for (const Ref<Collider>& near :
+         Physics::overlapSphere(eye, std::max(fillReach, playerReach), sceneryLayers, Triggers::Ignore)) {
+        // Only what stands taller than a person: not the ground, nor a kerb.
+        if (near->transform().isWithin(rig->target) || near->isTrigger() ||
+            near->bounds().extents.y * 2 < slenderHeight || isStoutScenery(*near) || isLowScenery(*near, feet))
+            continue;
+        if (const std::optional<Bounds> whole = roomOf(near->object()); whole && isStall(*whole)) continue;
+        findPillarBeside(camera, *near, playerDepth, std::max(fillReach, playerReach), inTheWay);
+    }
     // One wall piece standing on its own, as the one on show in a square does, is no wall that the camera stays in
     // front of: reaching nearer than he stands, it fills the side of the picture beside him as a pier does, also where
     // it stands beside him rather than beside the camera.
@@ -1141,6 +1227,19 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
             continue;
         addRenderersBelow(*near, inTheWay);
     }
+}
+
+void CameraSeeThrough::findPillarBeside(const Camera& camera, const Collider& solid, float playerDepth, float reach,
+                                        List<Ref<Renderer>>& inTheWay) {
+    // A tower that makes way for the player by itself, as a watchtower among whose legs he stands does, is left to do
+    // so: both fading it would fight over how much of it shows.
+    if (isCloth(solid) || solid.getComponentInParent<MakesWayForPlayer>()) return;
+    if (!hasPillarInView(solid, camera, reach, sceneryLayers)) return;
+    const Cover cover = coverNearerThan(solid, camera, playerDepth);
+    if (cover.share <= besideShare) return;
+    addRenderersBelow(solid, inTheWay);
+    // From the bottom of the picture to its top, a ghost of the leg would be a band down the screen, as a pier's is.
+    if (cover.spansTheHeight) addRenderersBelow(solid, acrossTheView);
 }
 
 void CameraSeeThrough::findOverhangs(Vec3 eye, List<Ref<Renderer>>& inTheWay) const {

@@ -98,8 +98,9 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// the pieces of a railing where it crosses them, and a ramp or a flight of stairs whose edge crosses them below his
 /// hips, or higher where the camera stands over its slope (`isOverSlope`), and the upright side of one that the camera
 /// stands beside, reaching nearer than the player and filling much of the view; so are the stout
-/// ones, a gateway's pier or a pillar, that stand right beside the camera, nearer than the player, and fill much of its
-/// view (one of them, or a lamp post, that runs there from the bottom of the picture to its top goes out whole), or
+/// ones, a gateway's pier or a pillar, or the leg of a crane, though one piece with the crane, that stand right beside
+/// the camera, nearer than the player, and fill much of its view (one of them, or a lamp post, that runs there from the
+/// bottom of the picture to its top goes out whole), or
 /// just past the player on the line through the crosshair, though one there that his shots would meet is
 /// thinned only lightly and stays plainly in the way; and so is an awning or a balcony that the camera stands under,
 /// whose front edge would hang across the top of the view, and a market stall beside it that reaches nearer than the
@@ -269,6 +270,12 @@ private:
     /// that stands from the bottom of the picture to its top goes into `acrossTheView` too.
     void findSceneryBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
                            List<Ref<engine::Renderer>>& inTheWay);
+    /// `solid`, whose box is too big for a pier, where a leg or a pillar of it stands within `reach` metres beside the
+    /// camera, and what of it stands nearer than `playerDepth` fills much of the view, as a crane does with the leg and
+    /// the foot beside the camera; where that stands from the bottom of the picture to its top, it goes into
+    /// `acrossTheView` too.
+    void findPillarBeside(const engine::Camera& camera, const engine::Collider& solid, float playerDepth, float reach,
+                          List<Ref<engine::Renderer>>& inTheWay);
     /// The cars, not one that the player drives, and the wrecks among the scenery, that reach nearer than
     /// `playerDepth` and fill much of the view.
     void findVehiclesBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
