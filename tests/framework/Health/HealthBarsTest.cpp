@@ -347,6 +347,23 @@ TEST_F(HealthBarsTest, AResurrectedOwnerKeepsTheBarItHadThroughItsDeath) {
     EXPECT_EQ(projector.healthSliderInfoList.count(), 1);
 }
 
+TEST_F(HealthBarsTest, TheBarOfOneBehindANearerOwnerHidesWhereItWouldLieOverHisFigure) {
+    // The bars are anchored 2 m over their owners' feet, the camera 1 m up: one 30 m farther lies on the screen over
+    // the near one's head, lower than the near one's bar and clear of it.
+    spawnFromText("objects: {Near: {position: [0, 0, 0]}, Far: {position: [0, 0, 30]}}");
+    const int nearId = registerBar("Near", true, {0, 2, 0});
+    const int farId = registerBar("Far", true, {0, 2, 0});
+    Transform& far = findObject("Far")->transform();
+    for (const auto& [farAt, farShown] : {std::pair{Vec3{0, 0, 30}, false},  // right behind him
+                                          {Vec3{12, 0, 30}, true},  // well beside him
+                                          {Vec3{0.3f, 0, 30}, false}}) {
+        far.setPosition(farAt);
+        runFrames(3);
+        EXPECT_TRUE(shown(nearId)) << farAt.x;
+        EXPECT_EQ(shown(farId), farShown) << farAt.x;
+    }
+}
+
 TEST_F(HealthBarsTest, AStateIconOverTheOwnerStandsAFewPixelsAboveItsBarAtAnyDistance) {
     const int id = guardWithStateIcon(2.1f);
     characterStateIconSystem& icons = *findComponent<characterStateIconSystem>();
