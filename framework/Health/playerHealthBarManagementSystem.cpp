@@ -378,18 +378,19 @@ void playerHealthBarManagementSystem::keepBarsClear() {
         if (const std::optional<Rect> rect = keepOut->screenRect(*mainCamera)) keptOff.add(*rect);
     List<LabelPlacement::Placement> placements = LabelPlacement::place(labels, keptOff, screen);
 
-    // The bar of one who stands behind another, which the screen shows low over the nearer one's body, as a name
-    // near the crosshair reads as his: the nearer wins, and the farther bar hides.
+    // The bar of one who stands behind another, which the screen shows low over the nearer one's body or, moved off
+    // his bar, stacked on it, reads as his: the nearer wins, and the farther bar hides, where it stands and where it
+    // was moved to alike.
     List<std::optional<Rect>> figures;
     for (const healthSliderInfo* entry : placed) figures.add(figureScreenRect(*entry));
     for (int index = 0; index < placed.count(); ++index) {
         LabelPlacement::Placement& placement = placements[index];
         if (!placement.shown) continue;
-        const Rect& drawn = labels[index].rect;
-        const Rect bar{drawn.x + placement.shift.x, drawn.y + placement.shift.y, drawn.width, drawn.height};
+        const Rect& own = labels[index].rect;
+        const Rect moved{own.x + placement.shift.x, own.y + placement.shift.y, own.width, own.height};
         for (int other = 0; other < placed.count(); ++other) {
             if (!figures[other] || labels[other].distance > labels[index].distance - figureNearerBy) continue;
-            if (figures[other]->overlaps(bar)) placement.shown = false;
+            if (figures[other]->overlaps(own) || figures[other]->overlaps(moved)) placement.shown = false;
         }
     }
 
