@@ -29,6 +29,12 @@ bool isOnScreen(Vec3 point, bool viewport, float width, float height) {
     return point.z > 0 && point.x > 0 && point.x < width && point.y > 0 && point.y < height;
 }
 
+/// A standing figure's width, as a share of its height on the screen.
+constexpr float figureWidthShare = 0.35f;
+/// Metres by which another owner must stand nearer the camera before his figure hides a bar over it: of two side by
+/// side, both keep theirs.
+constexpr float figureNearerBy = 1;
+
 }  // namespace
 
 // Set-up
@@ -370,7 +376,24 @@ void playerHealthBarManagementSystem::keepBarsClear() {
     List<Rect> keptOff = LabelPlacement::withRoomsBetween(LabelPlacement::widgetRects(screen, barsAndNumbers()));
     for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
         if (const std::optional<Rect> rect = keepOut->screenRect(*mainCamera)) keptOff.add(*rect);
-    const List<LabelPlacement::Placement> placements = LabelPlacement::place(labels, keptOff, screen);
+    List<LabelPlacement::Placement> placements = LabelPlacement::place(labels, keptOff, screen);
+
+    // The bar of one who stands behind another, which the screen shows low over the nearer one's body or, moved off
+    // his bar, stacked on it, reads as his: the nearer wins, and the farther bar hides, where it stands and where it
+    // was moved to alike.
+    List<std::optional<Rect>> figures;
+    for (const healthSliderInfo* entry : placed) figures.add(figureScreenRect(*entry));
+    for (int index = 0; index < placed.count(); ++index) {
+        LabelPlacement::Placement& placement = placements[index];
+        if (!placement.shown) continue;
+        const Rect& own = labels[index].rect;
+        const Rect moved{own.x + placement.shift.x, own.y + placement.shift.y, own.width, own.height};
+        for (int other = 0; other < placed.count(); ++other) {
+            if (!figures[other] || labels[other].distance > labels[index].distance - figureNearerBy) continue;
+            if (figures[other]->overlaps(own) || figures[other]->overlaps(moved)) placement.shown = false;
+        }
+    }
+
     for (int index = 0; index < placed.count(); ++index) {
         healthSliderInfo& entry = *placed[index];
         const LabelPlacement::Placement& placement = placements[index];
@@ -381,6 +404,17 @@ void playerHealthBarManagementSystem::keepBarsClear() {
         }
         drawBar(entry, placement.shown);
     }
+}
+
+std::optional<Rect> playerHealthBarManagementSystem::figureScreenRect(const healthSliderInfo& entry) const {
+    if (!entry.useSliderOffset) return std::nullopt;
+    const Vec3 feet = mainCamera->worldToScreen(entry.sliderOwner->position());
+    const Vec3 top = mainCamera->worldToScreen(entry.sliderOwner->position() + entry.sliderOffset);
+    if (feet.z <= mainCamera->nearClip || top.z <= mainCamera->nearClip) return std::nullopt;
+    const float height = std::abs(top.y - feet.y);
+    const float width = height * figureWidthShare;
+    const float middle = (feet.x + top.x) / 2;
+    return Rect{middle - width / 2, std::min(feet.y, top.y), width, height};
 }
 
 Rect playerHealthBarManagementSystem::screenRectOf(const Widget& bar) {

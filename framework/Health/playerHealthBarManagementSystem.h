@@ -96,6 +96,9 @@ private:
     /// Keeps the shown bars readable, by the rules of the labels that float over a scene: nearest first, off each
     /// other and off the player's figure, each moved a little or else hidden.
     void keepBarsClear();
+    /// Where the owner's figure stands on the screen, from his feet up to where his bar is anchored; nothing for a bar
+    /// anchored at his feet or for one behind the camera.
+    std::optional<engine::Rect> figureScreenRect(const healthSliderInfo& entry) const;
     /// What the bars need not keep off: their own panel and parts, and the player's floating numbers of damage.
     List<Ref<Transform>> barsAndNumbers() const;
     /// The player's own body hides the owner from the camera.

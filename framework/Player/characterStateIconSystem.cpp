@@ -66,12 +66,17 @@ void characterStateIconSystem::makeIconCurrent(const characterStateInfo& state) 
     putIconBack();
     currentIconTransform = state.stateIcon ? Ref<Transform>(state.stateIcon->transform()) : nullptr;
     currentIconAssigned = static_cast<bool>(currentIconTransform);
-    if (currentIconAssigned) currentIconOwnPosition = currentIconTransform->localPosition();
     if (!healthBars) healthBars = findComponent<healthBarManagementSystem>();
+    if (!currentIconAssigned) return;
+    currentIconOwnPosition = currentIconTransform->localPosition();
+    currentIconOwnScale = currentIconTransform->localScale();
 }
 
 void characterStateIconSystem::putIconBack() {
-    if (currentIconAssigned && currentIconTransform) currentIconTransform->setLocalPosition(currentIconOwnPosition);
+    currentIconPixelHeight = 0;
+    if (!currentIconAssigned || !currentIconTransform) return;
+    currentIconTransform->setLocalPosition(currentIconOwnPosition);
+    currentIconTransform->setLocalScale(currentIconOwnScale);
 }
 
 void characterStateIconSystem::disableCharacterStateIcon() {
@@ -156,6 +161,7 @@ void characterStateIconSystem::keepIconAboveHealthBar() {
     if (!currentIconAssigned || !currentIconTransform) return;
     putIconBack();
     if (!currentIconTransform->object().isActiveInHierarchy()) return;
+    if (Camera* camera = iconCamera()) shrinkIconToPicture(*camera);
 
     // The bar is drawn on the screen over whatever stands behind it, so the icon is placed by the bar's pixels: the
     // same height in the world lies a few pixels from the bar far off and inside it up close.
@@ -168,8 +174,25 @@ void characterStateIconSystem::keepIconAboveHealthBar() {
             return;
         }
     }
-    if (mainCameraTransform)
-        if (const Ref<Camera> camera = mainCameraTransform->getComponent<Camera>()) keepIconInsidePicture(*camera);
+    if (Camera* camera = iconCamera()) keepIconInsidePicture(*camera);
+}
+
+Camera* characterStateIconSystem::iconCamera() const {
+    if (!mainCameraTransform) return nullptr;
+    return mainCameraTransform->getComponent<Camera>().get();
+}
+
+void characterStateIconSystem::shrinkIconToPicture(const Camera& camera) {
+    const Vec3 own = camera.worldToScreen(currentIconTransform->position());
+    if (own.z <= camera.nearClip) return;
+    const iconReach reach = iconReachOnScreen(camera, own.z);
+    const float height = reach.above + reach.below;
+    const float tallest = camera.pixelRect().height * tallestIconShareOfPicture;
+    currentIconPixelHeight = height;
+    if (height <= tallest || height <= 0) return;
+    // A mark of a fixed size in the world would take a fifth of the picture over a guard at arm's length.
+    currentIconTransform->setLocalScale(currentIconOwnScale * (tallest / height));
+    currentIconPixelHeight = tallest;
 }
 
 characterStateIconSystem::iconReach characterStateIconSystem::iconReachOnScreen(const Camera& camera,

@@ -49,6 +49,11 @@ public:
     /// Screen pixels that the icon keeps inside the top edge of the picture, where it would be cut off over a
     /// character close by. With no room above his health bar it stands beside the bar.
     float iconPixelsInsidePicture = 6;
+    /// Share of the picture's height that the icon above the character takes at most: over a character close by it
+    /// shrinks to it, rather than fill the top of the picture.
+    float tallestIconShareOfPicture = 0.07f;
+    /// Screen pixels that the current icon above the character takes, as last placed; 0 while none is placed.
+    float currentIconPixelHeight = 0;
 
     /// Shows the named state and hides every other; the current name, or a name of no state, changes nothing.
     void setCharacterStateIcon(const std::string& stateName);
@@ -80,13 +85,16 @@ private:
     iconReach iconReachOnScreen(const engine::Camera& camera, float depth) const;
     void placeIconByHealthBar(const engine::Camera& camera, const engine::Rect& bar);
     void keepIconInsidePicture(const engine::Camera& camera);
-    /// The icon goes back to its own place above the character.
+    void shrinkIconToPicture(const engine::Camera& camera);
+    engine::Camera* iconCamera() const;
+    /// The icon goes back to its own place and size above the character.
     void putIconBack();
     static void setIconState(const Ref<SceneObject>& icon, bool& remembered, bool on);
 
     int currentCharacterStateIndex = -1;  ///< An index, as the list may change.
     Ref<Transform> currentIconTransform;
     Vec3 currentIconOwnPosition;  ///< The current icon's local position, as placed in the scene.
+    Vec3 currentIconOwnScale = Vec3::one;  ///< And its local scale.
     Ref<healthBarManagementSystem> healthBars;
     bool currentIconAssigned = false;
     bool mainCameraTransformLocated = false;

@@ -70,7 +70,8 @@ objects:
     }
     bool shown(int id) { return barOf(id).active(); }
 
-    // A guard with a full bar at 2 m and a "!" state icon at `markHeight`, shown, the icons seen from the eye.
+    // A guard with a full bar at 2 m and a "!" state icon at `markHeight`, shown at its size in the world, the icons
+    // seen from the eye.
     int guardWithStateIcon(float markHeight) {
         spawnFromText(fmt::format(R"(
 objects:
@@ -85,6 +86,8 @@ objects:
                                                    Color::white, Color::red, true, false, false);
         characterStateIconSystem& icons = *findComponent<characterStateIconSystem>();
         icons.mainCameraTransform = Ref(eye.transform());
+        // Kept at its size in the world, which close by would shrink it.
+        icons.tallestIconShareOfPicture = 1;
         icons.setCharacterStateIcon("Surprised");
         return id;
     }
@@ -344,6 +347,23 @@ TEST_F(HealthBarsTest, AResurrectedOwnerKeepsTheBarItHadThroughItsDeath) {
     EXPECT_EQ(projector.healthSliderInfoList.count(), 1);
 }
 
+TEST_F(HealthBarsTest, TheBarOfOneBehindANearerOwnerHidesWhereItWouldLieOverHisFigure) {
+    // The bars are anchored 2 m over their owners' feet, the camera 1 m up: one 30 m farther lies on the screen over
+    // the near one's head, lower than the near one's bar and clear of it.
+    spawnFromText("objects: {Near: {position: [0, 0, 0]}, Far: {position: [0, 0, 30]}}");
+    const int nearId = registerBar("Near", true, {0, 2, 0});
+    const int farId = registerBar("Far", true, {0, 2, 0});
+    Transform& far = findObject("Far")->transform();
+    for (const auto& [farAt, farShown] : {std::pair{Vec3{0, 0, 30}, false},  // right behind him
+                                          {Vec3{12, 0, 30}, true},  // well beside him
+                                          {Vec3{0.3f, 0, 30}, false}}) {
+        far.setPosition(farAt);
+        runFrames(3);
+        EXPECT_TRUE(shown(nearId)) << farAt.x;
+        EXPECT_EQ(shown(farId), farShown) << farAt.x;
+    }
+}
+
 TEST_F(HealthBarsTest, AStateIconOverTheOwnerStandsAFewPixelsAboveItsBarAtAnyDistance) {
     const int id = guardWithStateIcon(2.1f);
     characterStateIconSystem& icons = *findComponent<characterStateIconSystem>();
@@ -393,6 +413,34 @@ TEST_F(HealthBarsTest, AStateIconOverAnOwnerCloseByStaysInsideThePicture) {
         const Vec3 alone = eye.worldToScreen(mark.position() + Vec3(0, (drawn.y + drawn.height) * scale, 0));
         EXPECT_NEAR(alone.y, pictureTop - icons.iconPixelsInsidePicture, 0.5f) << distance;
     }
+}
+
+TEST_F(HealthBarsTest, AStateIconOverAnOwnerCloseByShrinksToItsShareOfThePicture) {
+    guardWithStateIcon(2.25f);
+    characterStateIconSystem& icons = *findComponent<characterStateIconSystem>();
+    icons.tallestIconShareOfPicture = 0.07f;
+    Transform& mark = findObject("Guard/Mark")->transform();
+    const float tallest = eye.pixelRect().height * icons.tallestIconShareOfPicture;
+    const Rect drawn = findComponent<WorldLabel>()->rect();
+    const auto pixelHeight = [&] {
+        const Vec3 foot = eye.worldToScreen(mark.position() + Vec3(0, drawn.y * mark.worldScale().y, 0));
+        const Vec3 top =
+            eye.worldToScreen(mark.position() + Vec3(0, (drawn.y + drawn.height) * mark.worldScale().y, 0));
+        return top.y - foot.y;
+    };
+
+    // Far off it keeps its size in the world; close by it takes no more than its share.
+    for (const auto& [distance, shrunk] : {std::pair{40.0f, false}, {6.0f, true}, {3.0f, true}}) {
+        findObject("Guard")->transform().setPosition({0.5f, 0, distance - 10});
+        runFrames(2);
+        EXPECT_EQ(mark.worldScale().y < 0.99f, shrunk) << distance;
+        EXPECT_LE(pixelHeight(), tallest + 0.5f) << distance;
+        EXPECT_NEAR(icons.currentIconPixelHeight, pixelHeight(), 0.5f) << distance;
+    }
+
+    // Hidden, it is back at its own size for the next time it shows.
+    icons.disableCharacterStateIcon();
+    EXPECT_TRUE(isNear(mark.localScale(), Vec3::one));
 }
 
 }  // namespace
