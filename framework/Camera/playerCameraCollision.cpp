@@ -34,8 +34,8 @@ constexpr float shoulderToBackTime = 0.25f;
 /// Degrees between the raised ways that the camera tries, the lowest first.
 constexpr float riseOverWallsStep = 5;
 /// Degrees below the horizon that the raised camera looks at most: with his back pressed to a trench's wall, only a
-/// look almost straight down clears the rim and still sees him. Where none clears the wall, as with his back to one
-/// higher than the trench is deep, the camera stays at his head, which shows the world past him.
+/// look almost straight down clears the rim and still sees him. Where no rise clears the wall, as under a roof, the
+/// camera stays where the wall holds it.
 constexpr float steepestRaisedLook = 88;
 /// Metres below the pivot, about his hips, down to which the raised camera has to see him past the wall.
 constexpr float seenDownToBelowThePivot = 0.7f;
@@ -146,7 +146,7 @@ std::optional<float> playerCamera::riseOverWallsWanted(float heldAt) const {
 }
 
 bool playerCamera::mayRiseOverWalls() const {
-    return isCameraTypeFree() && !firstPersonActive && !playerAiming && !usedByAI && !dead;
+    return isCameraTypeFree() && !firstPersonActive && !playerAiming && !usedByAI && !dead && playerCameraTransform;
 }
 
 bool playerCamera::raisedWayShowsHim(float degrees) const {
