@@ -360,6 +360,16 @@ public:
     /// where the wall holds it.
     float swingAsideFromFaceWithin = 0;
     float swingAsideSpeed = 240;  ///< Degrees a second of that swing.
+    /// Metres from the pivot within which a wall that pulls the camera in raises it round the pivot, up over the wall,
+    /// looking down on the character by as much as it rose: in a trench or with a wall at his back the camera held
+    /// at his head would fill the picture with it, or, with him hidden so near, with the wall alone. 0 leaves the
+    /// camera where the wall holds it. Not while aiming, where the camera's look is the aim.
+    float riseOverWallsWithin = 0;
+    float riseOverWallsSpeed = 180;  ///< Degrees a second of that rise, and of its return.
+    float riseOverWallsAngle = 0;  ///< Degrees that the camera stands raised round the pivot now.
+    /// Share of the way that the camera has come in from over his shoulder to behind his back, as it does before it
+    /// rises: the shoulder's side, by a wall, would keep it in the wall however high it went.
+    float riseOverWallsCentred = 0;
     Vec3 pivotCameraPosition;
     Vec3 currentCamPositionOffset;
     Vec3 directionFromPivotToCamera;
@@ -864,6 +874,16 @@ public:
     void swingAsideFromFace();
     /// Metres that the camera could stand from the pivot along a way across the ground, up to the swing's reach.
     float roomAside(Vec3 way) const;
+    /// The fewest degrees to raise the camera round the pivot by so that `raisedWayShowsHim`; none where a wall
+    /// leaves it `riseOverWallsWithin` on the state's own way, where no rise does, or where it is not to rise.
+    std::optional<float> riseOverWallsWanted(float heldAt) const;
+    /// Moves the camera's rise on towards what is wanted; none brings it down and out to his shoulder again.
+    void riseOverWalls(std::optional<float> wanted);
+    /// Whether the camera is one that a wall may raise: the free third-person camera of a living player, not aiming.
+    bool mayRiseOverWalls() const;
+    /// Whether the camera, raised by these degrees behind his back, has `riseOverWallsWithin` and sees him past the
+    /// wall down to his hips.
+    bool raisedWayShowsHim(float degrees) const;
     /// Fades the props at the lens (see `propFadeStart`) and fills in again those that it has left.
     void fadePropsAtTheLens();
     void updatePivotTransformPosition();

@@ -29,6 +29,18 @@ constexpr float nearestCharacterInTheWay = 1;
 constexpr float swingOnPastHisSide = 0.7f;
 /// Metres more than the camera has where it stands that the way on round him has to offer for it to swing on.
 constexpr float roomToSwingOnPastHisSide = 0.3f;
+/// Seconds that the camera takes to come in from over his shoulder to behind his back, where a wall holds it.
+constexpr float shoulderToBackTime = 0.25f;
+/// Degrees between the raised ways that the camera tries, the lowest first.
+constexpr float riseOverWallsStep = 5;
+/// Degrees below the horizon that the raised camera looks at most: with his back pressed to a trench's wall, only a
+/// look almost straight down clears the rim and still sees him. Where no rise clears the wall, as under a roof, the
+/// camera stays where the wall holds it.
+constexpr float steepestRaisedLook = 88;
+/// Metres below the pivot, about his hips, down to which the raised camera has to see him past the wall.
+constexpr float seenDownToBelowThePivot = 0.7f;
+/// The largest upward share of a surface's normal that still makes it a wall to rise over, rather than a floor.
+constexpr float wallSteepness = 0.7f;
 
 /// What the camera cast meets first, as `castSphere` finds it, past a character too near the pivot.
 std::optional<RayHit> firstInTheWay(Vec3 from, float radius, Vec3 direction, float length, LayerMask layers) {
@@ -66,25 +78,92 @@ void playerCamera::checkCameraPosition() {
     directionFromPivotToCamera = pivotCameraTransform->pointToWorld(currentCamPositionOffset) - pivotCameraPosition;
     distanceToCamPositionOffset = currentCamPositionOffset.length();
 
+    const bool raisedBefore = riseOverWallsAngle > 0 || riseOverWallsCentred > 0;
     if (cameraCollisionAlwaysActive || currentState.cameraCollisionActive) {
-        const std::optional<RayHit> found =
-            firstInTheWay(pivotCameraPosition, maxCheckDist, directionFromPivotToCamera,
-                          distanceToCamPositionOffset + extraCameraCollisionDistance, settings.layer);
+        const float reach = distanceToCamPositionOffset + extraCameraCollisionDistance;
+        std::optional<RayHit> found =
+            firstInTheWay(pivotCameraPosition, maxCheckDist, directionFromPivotToCamera, reach, settings.layer);
+        // Only a wall raises it: a guard who walks through its line is no reason to look down on the player, and
+        // the floor that holds it in while he looks up has to go on letting him look up.
+        const bool heldByAWall = found && !found->body() && std::abs(found->normal.y) < wallSteepness;
+        riseOverWalls(riseOverWallsWanted(heldByAWall ? found->distance : reach));
+        if (riseOverWallsAngle > 0 || riseOverWallsCentred > 0) {
+            // In behind his back, then up round the pivot as if it looked further down: the character keeps his
+            // place in the middle of the picture.
+            Vec3 behind = currentCamPositionOffset;
+            behind.x *= 1 - riseOverWallsCentred;
+            currentCamPositionOffset = Quat::euler(riseOverWallsAngle, 0, 0) * behind;
+            directionFromPivotToCamera =
+                pivotCameraTransform->pointToWorld(currentCamPositionOffset) - pivotCameraPosition;
+            found = firstInTheWay(pivotCameraPosition, maxCheckDist, directionFromPivotToCamera, reach, settings.layer);
+        }
+        if (raisedBefore || riseOverWallsAngle > 0)
+            mainCameraTransform->setLocalRotation(Quat::euler(riseOverWallsAngle, 0, 0));
         if (found) {
             hit = *found;
             collisionDistance = hit.distance;
             targetCameraPosition = pivotCameraPosition + directionFromPivotToCamera.normalized() * collisionDistance;
             cameraNewPosition = pivotCameraTransform->pointToLocal(targetCameraPosition);
-            cameraNewPosition.y = currentCamPositionOffset.y;
+            if (riseOverWallsAngle <= 0) cameraNewPosition.y = currentCamPositionOffset.y;
             mainCameraTransform->setLocalPosition(cameraNewPosition);
             collisionSurfaceFound = true;
             swingAsideFromFace();
             return;
         }
+    } else if (raisedBefore) {
+        riseOverWalls(std::nullopt);
+        mainCameraTransform->setLocalRotation(Quat::identity);
     }
 
     mainCameraTransform->setLocalPosition(lerp(mainCameraTransform->localPosition(), currentCamPositionOffset,
                                                clamp01(getCurrentDeltaTime() * movementLerpSpeed)));
+}
+
+void playerCamera::riseOverWalls(std::optional<float> wanted) {
+    if (!mayRiseOverWalls() || !(cameraCollisionAlwaysActive || currentState.cameraCollisionActive)) {
+        // Aiming, or looking through his eyes, the camera's look is his: it drops at once to the state's way.
+        riseOverWallsAngle = 0;
+        riseOverWallsCentred = 0;
+        return;
+    }
+    const float step = getCurrentDeltaTime();
+    riseOverWallsAngle = moveTowards(riseOverWallsAngle, wanted.value_or(0), riseOverWallsSpeed * step);
+    // Out to his shoulder again only once it has come down.
+    const bool behindHisBack = wanted || riseOverWallsAngle > 0;
+    riseOverWallsCentred = moveTowards(riseOverWallsCentred, behindHisBack ? 1 : 0, step / shoulderToBackTime);
+}
+
+std::optional<float> playerCamera::riseOverWallsWanted(float heldAt) const {
+    if (riseOverWallsWithin <= 0 || heldAt >= riseOverWallsWithin || !mayRiseOverWalls()) return std::nullopt;
+
+    float pitch = pivotCameraTransform->localRotation().eulerAngles().x;
+    if (pitch > 180) pitch -= 360;
+    const float steepest = steepestRaisedLook - pitch;
+    for (float degrees = 0; degrees < steepest; degrees += riseOverWallsStep)
+        if (raisedWayShowsHim(degrees)) return degrees;
+    if (steepest > 0 && raisedWayShowsHim(steepest)) return steepest;
+    return std::nullopt;
+}
+
+bool playerCamera::mayRiseOverWalls() const {
+    return isCameraTypeFree() && !firstPersonActive && !playerAiming && !usedByAI && !dead && playerCameraTransform;
+}
+
+bool playerCamera::raisedWayShowsHim(float degrees) const {
+    Vec3 behind = currentState.camPositionOffset;
+    behind.x = 0;
+    const Vec3 raised = Quat::euler(degrees, 0, 0) * behind;
+    const Vec3 direction = (pivotCameraTransform->pointToWorld(raised) - pivotCameraPosition).normalized();
+    const float reach = distanceToCamPositionOffset + extraCameraCollisionDistance;
+    const std::optional<RayHit> found =
+        firstInTheWay(pivotCameraPosition, maxCheckDist, direction, reach, settings.layer);
+    const float room = found ? found->distance : reach;
+    if (room < riseOverWallsWithin) return false;
+    // Seen only just over the rim, he would stand behind it up to his neck.
+    const Vec3 lens = pivotCameraPosition + direction * room;
+    const Vec3 hips = pivotCameraPosition - playerCameraTransform->up() * seenDownToBelowThePivot;
+    return !Physics::castRay(lens, hips - lens, distance(lens, hips), settings.layer, Triggers::Ignore,
+                             [](const RayHit& hit) { return !hit.body(); });
 }
 
 void playerCamera::swingAsideFromFace() {

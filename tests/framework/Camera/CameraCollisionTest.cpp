@@ -68,5 +68,45 @@ TEST_F(CameraCollisionTest, ACeilingJustAboveThePivotLowersItOnlyALittle) {
     EXPECT_NEAR(object("Pivot").localPosition().y, 2.25f - 0.1f - 0.05f, 0.01f);
 }
 
+TEST_F(CameraCollisionTest, AWallAtHisBackRaisesTheCameraOverItLookingDownOnHimAndItComesDownOnceTheWallIsGone) {
+    struct Case {
+        const char* name;
+        float wallTop;
+        float riseWithin;
+        bool rises;
+    };
+    const Case cases[] = {
+        {"the bank of a trench", 3, 1.5f, true},
+        {"no rise asked for", 3, 0, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        rig().riseOverWallsWithin = test.riseWithin;
+        // The wall's face is 0.6 behind the pivot, which stands 1.5 up.
+        const Ref<SceneObject> wall = box({0, test.wallTop / 2, -0.85f}, {10, test.wallTop, 0.5f});
+        run(1s);
+        Transform& lens = object("Lens");
+        const Vec3 pivot = object("Pivot").position();
+        if (test.rises) {
+            EXPECT_GT(rig().riseOverWallsAngle, 0);
+            EXPECT_GT(distance(lens.position(), pivot), 1.5f);
+            // Behind his back, looking down at him as it rose: he keeps the middle of the picture, and the horizon
+            // stays level.
+            EXPECT_NEAR(lens.localPosition().x, 0, 0.01f);
+            EXPECT_GT(dot(lens.forward(), (pivot - lens.position()).normalized()), 0.99f);
+            EXPECT_NEAR(lens.right().y, 0, 1e-4f);
+        } else {
+            EXPECT_EQ(rig().riseOverWallsAngle, 0);
+            EXPECT_LT(distance(lens.position(), pivot), 0.6f);
+        }
+
+        destroyNow(wall);
+        run(2s);
+        EXPECT_EQ(rig().riseOverWallsAngle, 0);
+        EXPECT_TRUE(lens.localRotation() == Quat::identity);
+        EXPECT_TRUE(isNear(lens.localPosition(), {0.5f, 0.3f, -3}, 0.01f));
+    }
+}
+
 }  // namespace
 }  // namespace Velmora
