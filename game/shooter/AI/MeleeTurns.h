@@ -117,6 +117,9 @@ public:
     /// as far as the longest gun, a rifle, carries. One that shot from beyond the edge of the picture beside him, or
     /// from behind him, would hurt him from where he cannot answer, however far off it stood.
     float crowdingGunman = 16;
+    /// Seconds for which such a gunman holds its fire where the picture shows no ground in front of him to go round
+    /// to, as when he faces a wall, before it shoots from where it stands: a bound, as `longestLull` is for blows.
+    float longestHeldFire = 10;
     /// Metres from the player, at the least, of the spot from which a gunman shoots.
     float nearestFiringSpot = 3;
     /// The player's drawn figure. Thinned to `seeThroughShare` of its pixels or less, or out of the picture, it hides

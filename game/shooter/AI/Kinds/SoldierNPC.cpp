@@ -30,6 +30,8 @@ constexpr float longestWayRound = 4;
 constexpr float standsToShoot = 3;
 /// Seconds without being sent round after which a new way round begins: as he looks at it, it is sent no longer.
 constexpr float wayRoundForgotten = 1;
+/// Seconds without holding its fire for want of ground in view after which a new hold begins.
+constexpr float heldFireForgotten = 1;
 
 /// Metres either side of the line to its chest that the picture has to show as well: at the edge of a doorway or a
 /// window the line to its middle may pass by a hair while the wall beside it hides all but an arm.
@@ -117,9 +119,9 @@ void SoldierNPC::fightAtGunRange(const CombatUnit& target, float gap) {
         // Its way round given up, it shoots from where it stands only while the picture shows it there: behind the
         // camera, under the buttons or beyond the edge it holds its fire, turned toward him, till it is sent again.
         // So it does where the picture shows no ground in front of him to go round to, as when he faces a wall, till
-        // he turns to it.
-        const bool holdsFire =
-            spot ? standsSince && distance(ZB()->transform().position(), *spot) > atItsSpot : turns->IsCrowding(*ZB());
+        // he turns to it, or for a while at most.
+        const bool holdsFire = spot ? standsSince && distance(ZB()->transform().position(), *spot) > atItsSpot
+                                    : holdsFireWithNoWayRound(*turns);
         if (holdsFire) {
             StateIdle();
             StateLookAtEnemy();
@@ -149,6 +151,16 @@ bool SoldierNPC::goesRoundTo(std::optional<Vec3> spot) {
     roundSince.reset();
     standsSince = now;
     return false;
+}
+
+bool SoldierNPC::holdsFireWithNoWayRound(MeleeTurns& turns) {
+    if (!turns.IsCrowding(*ZB())) return false;
+    const float now = Time::now();
+    if (!heldFireSince || now - lastHeldFire > heldFireForgotten) heldFireSince = now;
+    lastHeldFire = now;
+    // Held that long, it shoots from where it stands, as those at close quarters end a lull: else a player who kept
+    // his face to a wall would have a band of them stand idle at his back for good.
+    return now - *heldFireSince < turns.longestHeldFire;
 }
 
 void SoldierNPC::OnAttack() {
