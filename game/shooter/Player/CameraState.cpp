@@ -214,6 +214,12 @@ bool underTitle(Vec3 at) {
            under(deathSkullLeft, deathSkullRight, deathSkullBottom);
 }
 
+/// The middle of the top of what is drawn of a killer: a big foe's spikes and raised arms stand well over his head,
+/// and from above, looking down at him, under the title where his head was clear of it.
+Vec3 drawnTop(const Bounds& drawn) {
+    return drawn.center + Vec3::up * drawn.extents.y;
+}
+
 /// Whether his killer stands in the picture at `at`, across and up from the lower left corner and how far ahead; with
 /// `clearOfButtons`, not where the buttons stand over him; and with `clearOfTitle`, not under the title, where his
 /// head has to be in the picture too, though it may reach over the top of the part that the death view keeps him in,
@@ -999,6 +1005,8 @@ bool NoMovementState::showsKiller(const Body& fallen, bool clearOfTitle) const {
     const float bodyDepth =
         camera.worldToViewport(brackwaterCamera->target->position() + Vec3::up * seeThroughHeight).z;
     const Bounds body = outlineBox(fallen);
+    const std::optional<Vec3> top = fallen.killerDrawn ? at(drawnTop(*fallen.killerDrawn)) : std::nullopt;
+    const bool drawnTopUnderTitle = top && underTitle(*top);
     return std::ranges::all_of(killerOutline(fallen, *fallen.killer, camera.transform().right()),
                                [&](const std::pair<Vec3, KillerPart>& point) {
                                    // His girth at the edge of the title is no reason to frame him anew.
@@ -1007,7 +1015,8 @@ bool NoMovementState::showsKiller(const Body& fallen, bool clearOfTitle) const {
                                                           point.second);
                                }) &&
            (!fallen.killerDrawn ||
-            drawnKillerIn(*fallen.killerDrawn, eye, bodyDepth, body, at) == DrawnKiller::Whole) &&
+            (drawnKillerIn(*fallen.killerDrawn, eye, bodyDepth, body, at) == DrawnKiller::Whole &&
+             !(clearOfTitle && drawnTopUnderTitle))) &&
            seesFrom(eye, *fallen.killer) && !overBody;
 }
 
@@ -1192,7 +1201,11 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     // him, a big foe's spikes and arms too, is wholly in the picture where a view shows him so, else only partly out
     // past its edge; he never stands where the camera draws him see-through. A killer as big as the boss may not fit in
     // the picture from as near as a search's own places: where none of those frames him, it tries them again standing
-    // further back.
+    // further back. Where such a killer has to stand clear of the title, each search also tries views with the body in
+    // the middle of the picture, and past it, which lay him out beside the words, wholly in the picture: the boss a
+    // stride off stood under them in every view whose middle lay between them, or was seen only from steeply above,
+    // where its arms came over the body as it reared up.
+    const bool big = fallen.killerDrawn && 2 * fallen.killerDrawn->extents.y > bigKillerHeight;
     for (const bool roomByLook : {true, false})
         for (const bool clearOfTitle : {true, false})
             for (const bool clearOfButtons : {true, false}) {
@@ -1200,8 +1213,9 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
                 std::optional<View> cut;
                 for (const bool standBack : {false, true})
                     for (const Search& search : searches)
-                        if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons, clearOfTitle,
-                                                                       roomByLook, standBack, &cut, tolerant))
+                        if (const std::optional<View> both =
+                                framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack, &cut,
+                                          tolerant, clearOfTitle && big && !tolerant))
                             return both;
                 if (cut) return cut;
             }
@@ -1245,8 +1259,8 @@ std::optional<NoMovementState::View> NoMovementState::framingAlone(const Body& f
 
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
                                                                 bool clearOfButtons, bool clearOfTitle, bool roomByLook,
-                                                                bool standBack, std::optional<View>* cut,
-                                                                bool tolerant) const {
+                                                                bool standBack, std::optional<View>* cut, bool tolerant,
+                                                                bool shifted) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -1256,7 +1270,10 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
     const float fieldOfView = brackwaterCamera->playerCameraSettings.normalFieldOfView + search.widening;
     const float tanHalf = std::tan(fieldOfView / 2 * degreesToRadians);
     const float spread = killer ? distance(body, *killer) : 0;
-    const Vec3 middle = killer ? lerp(body, *killer, killerShareOfView) : body;
+    const float killerShares[] = {killerShareOfView, 0, -killerShareOfView};
+    const std::span<const float> shares = killer && shifted ? std::span(killerShares) : std::span(killerShares, 1);
+    // Whether the view that `clearView` weighs has its middle off the way between the body and the killer.
+    bool offMiddle = false;
     // Looking a little less far down than at the middle lays it lower in the picture, at the body's height there.
     const float lift = std::atan((0.5f - deathViewBodyHeight) * 2 * tanHalf) * radiansToDegrees;
     // Where `point` lies in the picture, across and up from the lower left corner, and how far ahead.
@@ -1379,9 +1396,18 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                 return killerInPicture(inView(view, point.first), clearOfButtons, clearOfTitle, point.second);
             }))
             return false;
+        if (clearOfTitle && fallen.killerDrawn)
+            if (const std::optional<Vec3> top = inView(view, drawnTop(*fallen.killerDrawn)); top && underTitle(*top))
+                return false;
+        // Laid out beside the words, towards the picture's edge, the whole of his box is in it: the camera fades a
+        // foe that stands at its edge.
+        if (offMiddle && fallen.killerDrawn) {
+            const auto box = pictureOf(*fallen.killerDrawn, seen);
+            if (!box || box->first.x < 0 || box->first.y < 0 || box->second.x > 1 || box->second.y > 1) return false;
+        }
         if (fallen.killerDrawn) {
             const DrawnKiller shown = drawnKillerIn(*fallen.killerDrawn, view.position, bodyDepth, bodyBox, seen);
-            if (shown != DrawnKiller::Whole && (!cut || shown != DrawnKiller::Cut)) return false;
+            if (shown != DrawnKiller::Whole && (!cut || offMiddle || shown != DrawnKiller::Cut)) return false;
             killerCut = shown == DrawnKiller::Cut;
         }
         // Nor does another who stands nearer hide him.
@@ -1405,17 +1431,21 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                 distances.add(back);
     }
     const float heading = brackwaterCamera->cameraTransform->eulerAngles().y;
-    for (int step = 0; step * deathHeadingStep <= 180; ++step) {
-        for (const float sign : {1.0f, -1.0f}) {
-            if (step == 0 && sign < 0) continue;
-            const float yaw = heading + sign * float(step) * deathHeadingStep;
-            for (const float near : distances) {
-                const Vec3 ahead = Quat::euler(search.pitch, yaw, 0) * Vec3::forward;
-                const View view{middle - ahead * std::min(near + spread * deathViewSpread, standBackMost),
-                                Quat::euler(search.pitch - lift, yaw, 0), fieldOfView};
-                if (!clearView(view)) continue;
-                if (!killerCut) return view;
-                if (!*cut) *cut = view;
+    for (const float share : shares) {
+        offMiddle = share != killerShareOfView;
+        const Vec3 middle = killer ? body + (*killer - body) * share : body;
+        for (int step = 0; step * deathHeadingStep <= 180; ++step) {
+            for (const float sign : {1.0f, -1.0f}) {
+                if (step == 0 && sign < 0) continue;
+                const float yaw = heading + sign * float(step) * deathHeadingStep;
+                for (const float near : distances) {
+                    const Vec3 ahead = Quat::euler(search.pitch, yaw, 0) * Vec3::forward;
+                    const View view{middle - ahead * std::min(near + spread * deathViewSpread, standBackMost),
+                                    Quat::euler(search.pitch - lift, yaw, 0), fieldOfView};
+                    if (!clearView(view)) continue;
+                    if (!killerCut) return view;
+                    if (!*cut) *cut = view;
+                }
             }
         }
     }

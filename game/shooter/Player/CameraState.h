@@ -224,10 +224,12 @@ private:
     /// wholly in the picture, and of a big one left out wholly in it or wholly out; with `cut`, the first view found
     /// where it reaches out past the picture's edge, and is otherwise clear, goes there, where `cut` holds none yet.
     /// With `tolerant`, it bears what spoils a view less than a killer drawn see-through over the body: a roof or an
-    /// awning across the top of the picture, and a post beside the body or between it and the killer.
+    /// awning across the top of the picture, and a post beside the body or between it and the killer. With `shifted`,
+    /// it also tries views whose middle lies on the body, or past it away from the killer, rather than between them.
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
                                   bool clearOfTitle = false, bool roomByLook = true, bool standBack = false,
-                                  std::optional<View>* cut = nullptr, bool tolerant = false) const;
+                                  std::optional<View>* cut = nullptr, bool tolerant = false,
+                                  bool shifted = false) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point; with `drawnOnly`, nothing
     /// that is drawn there: a gate's collider reaches far up over its doors, and the air above them hides nothing.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0, bool drawnOnly = false) const;
