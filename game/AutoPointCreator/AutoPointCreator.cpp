@@ -149,7 +149,8 @@ void AutoPointCreator::OnSave() {
 void AutoPointCreator::OnLoad() {
     if (const Ref<WorldSystem> world = WorldSystem::Instance(); world && setting->isSaveObjects) {
         try {
-            WorldSystem::isLoad(world->constructPrefabDeck, createObects, world->createTransform, fileName, true);
+            WorldSystem::isLoad(world->constructPrefabDeck, createObects, world->createTransform, fileName,
+                                setting->IsWaveUnits());
         } catch (const std::exception& failure) {
             Log::error("File name AutoPointCreator is not found: {}", failure.what());
         }
@@ -293,7 +294,7 @@ void AutoPointCreator::OnCreateGameObject(Arrival place, Ref<SceneObject> prefab
     if (const Ref<CombatUnit> unit = created->getComponentInChildren<CombatUnit>()) {
         if (const Ref<ZombieBehaviour> npc = unit->getComponent<ZombieBehaviour>())
             npc->SetIsActive(world->IsActiveAll());
-        unit->combatUnitData.isAutoCreate = true;
+        unit->combatUnitData.isAutoCreate = setting->IsWaveUnits();
         if (isBossUnit(*unit)) isPlay = false;
     }
     createObects.add({created, id, idGroup});

@@ -23,6 +23,10 @@ public:
     bool isSaveProgress = true;  ///< The wave index lasts across visits.
     bool isSaveObjects = true;  ///< So do the living units.
     bool isManualSetCreatePoint = false;  ///< The spawner lists its points, instead of finding them below itself.
+    /// Its units are marked as a wave's (`isAutoCreate`). Without it, as for one that only puts a location's own things
+    /// where they stand, they count as placed by hand: what they kill pays the player, and they are named for their
+    /// side.
+    bool isWaveUnits = true;
     Ref<SceneObject> vfxCreatePrefab;  ///< Not used by the spawner, nor is the next.
     float vfxDestroyTime = 3;
     List<AutoPointCreatorData> autoPointCreatorDatas;
@@ -38,6 +42,7 @@ public:
     bool IsSaveProgress() const { return isSaveProgress; }
     bool IsSaveObjects() const { return isSaveObjects; }
     bool IsManualSetCreatePoint() const { return isManualSetCreatePoint; }
+    bool IsWaveUnits() const { return isWaveUnits; }
     ::Color Color() const { return _color; }
 };
 
