@@ -921,10 +921,14 @@ void NoMovementState::OnUpdate() {
         framed = true;
         const Body fallen = fallenBody();
         killerFramedAt = fallen.killer;
-        // Where the best view draws him see-through, it does not look for another until he has moved on.
+        // Where the best view draws him see-through, it does not look for another until he has moved on; nor where
+        // no view frames the body at all, as between a shop's shelves: searching again, in this frame or as he rears
+        // up over the body, would only find none again.
         bool spoilt = false;
-        if (const std::optional<View> view = framing(fallen, &spoilt)) drawTo(*view);
-        if (spoilt) killerFadedAt = fallen.killer;
+        const std::optional<View> view = framing(fallen, &spoilt);
+        if (view) drawTo(*view);
+        if (spoilt || !view) killerFadedAt = fallen.killer;
+        if (!view) killerMissedAt = fallen.killer;
     }
     if (!to) return;
     const float share = eased(Ease::InOutSine, clamp01((Time::now() - drawnFrom) / deathFramingTime));
@@ -949,6 +953,7 @@ void NoMovementState::OnUpdate() {
             // Walked on, in under the title, he is framed anew only where a view keeps him clear of it; where none
             // does, or the one that does is the one that it already has, it stays, and looks again once he has moved
             // on. Where he stood under it from the first, no view that framed him kept him clear of it.
+            ++brackwaterCamera->deathViewSearches;
             const std::optional<View> view = framingWithKiller(fallen, inPicture);
             const bool same = view && distance(view->position, to->position) < 0.01f;
             killerMissedAt = view && !same ? std::nullopt : fallen.killer;
@@ -1209,6 +1214,7 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
 }
 
 std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen, bool* killerSpoilt) const {
+    ++brackwaterCamera->deathViewSearches;
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
     if (const std::optional<View> both = framingWithKiller(fallen)) return both;
     if (!fallen.killer) return std::nullopt;
