@@ -927,10 +927,14 @@ void NoMovementState::OnUpdate() {
         framed = true;
         const Body fallen = fallenBody();
         killerFramedAt = fallen.killer;
-        // Where the best view draws him see-through, it does not look for another until he has moved on.
+        // Where the best view draws him see-through, it does not look for another until he has moved on; nor where
+        // no view frames the body at all, as between a shop's shelves: searching again, in this frame or as he rears
+        // up over the body, would only find none again.
         bool spoilt = false;
-        if (const std::optional<View> view = framing(fallen, &spoilt)) drawTo(*view);
-        if (spoilt) killerFadedAt = fallen.killer;
+        const std::optional<View> view = framing(fallen, &spoilt);
+        if (view) drawTo(*view);
+        if (spoilt || !view) killerFadedAt = fallen.killer;
+        if (!view) killerMissedAt = fallen.killer;
     }
     if (!to) return;
     const float share = eased(Ease::InOutSine, clamp01((Time::now() - drawnFrom) / deathFramingTime));
@@ -955,6 +959,8 @@ void NoMovementState::OnUpdate() {
             // Walked on, in under the title, he is framed anew only where a view keeps him clear of it; where none
             // does, or the one that does is the one that it already has, it stays, and looks again once he has moved
             // on. Where he stood under it from the first, no view that framed him kept him clear of it.
+            ++brackwaterCamera->deathViewSearches;
+            openPlaces.clear();
             const std::optional<View> view = framingWithKiller(fallen, inPicture);
             const bool same = view && distance(view->position, to->position) < 0.01f;
             killerMissedAt = view && !same ? std::nullopt : fallen.killer;
@@ -1223,6 +1229,8 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
 }
 
 std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen, bool* killerSpoilt) const {
+    ++brackwaterCamera->deathViewSearches;
+    openPlaces.clear();
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
     if (const std::optional<View> both = framingWithKiller(fallen)) return both;
     if (!fallen.killer) return std::nullopt;
@@ -1318,14 +1326,12 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
     // Of the view that `clearView` last found clear: what is drawn of the killer reaches out past its edge, or, where
     // it leaves him out, is not out of it.
     bool killerCut = false;
-    const auto clearView = [&](const View& view) {
-        killerCut = false;
+    // What walls, posts and furniture leave of the view from a place, whatever is asked of the killer.
+    const auto openOnBody = [&](const View& view) {
         // The way from above the body out to the camera is open, and nothing stands close round it.
         const Vec3 above = body + Vec3::up * fallenBodyHeight;
         if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
-        if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty() ||
-            crowds(view.position, roomByLook))
-            return false;
+        if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty()) return false;
         // Up its length, from its foot to its top.
         for (const Ref<Collider>& near :
              Physics::overlapSphere(view.position, postsBeforeCamera, walls, Triggers::Ignore)) {
@@ -1346,18 +1352,31 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         // Nothing stands between it and any part of the body, nor in the middle of the picture round it.
         const Vec3 across = view.rotation * Vec3::right;
         int hidden = 0;
-        for (const Vec3 point : bodyPoints) {
-            if (!inPicture(view, point, deathViewBodyBottom) || (!tolerant && besidePost(view, point))) return false;
+        for (const Vec3 point : bodyPoints)
             if (!seesFrom(view.position, point, limbAgainstWall) && (point == body || ++hidden > limbsInWall))
                 return false;
-        }
         for (const float side : search.sides)
             if (!seesFrom(view.position, body + across * side)) return false;
         // Nor does his killer, or another who stands over him, hide the middle of the body: thinned as the camera
         // thins him, he would still cover it.
-        if (Physics::castRay(view.position, body - view.position, distance(view.position, body), standing,
-                             Triggers::Ignore))
-            return false;
+        return !Physics::castRay(view.position, body - view.position, distance(view.position, body), standing,
+                                 Triggers::Ignore);
+    };
+    const auto clearView = [&](const View& view) {
+        killerCut = false;
+        for (const Vec3 point : bodyPoints)
+            if (!inPicture(view, point, deathViewBodyBottom) || (!tolerant && besidePost(view, point))) return false;
+        if (crowds(view.position, roomByLook)) return false;
+        // The searches of one look for a view try the same places for each thing that they ask of the killer: what
+        // the walls leave of each is weighed once.
+        const OpenPlace place{&search,
+                              {view.position.x, view.position.y, view.position.z, view.rotation.x, view.rotation.y,
+                               view.rotation.z, view.rotation.w},
+                              tolerant};
+        auto known = openPlaces.find(place);
+        if (known == openPlaces.end()) known = openPlaces.emplace(place, openOnBody(view)).first;
+        if (!known->second) return false;
+        const Vec3 across = view.rotation * Vec3::right;
         if (std::ranges::any_of(bystanders, [&](Vec3 point) {
                 const std::optional<Vec3> at = inView(view, point);
                 return at && underTitle(*at);

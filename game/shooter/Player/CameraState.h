@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+#include <array>
+#include <map>
+#include <tuple>
+
 namespace engine {
 class Collider;
 class Transform;
@@ -241,6 +245,10 @@ private:
     std::optional<Vec3> killerMissedAt;  ///< His chest where the killer last stood out of every view that was tried.
     std::optional<Vec3> killerFramedAt;  ///< His chest where the killer stood when the camera last framed him.
     std::optional<Vec3> killerFadedAt;  ///< His chest where the camera last looked anew for drawing him see-through.
+    /// A place that a search tried, by the search, the place and the turn, and whether it bore a roof or a post.
+    using OpenPlace = std::tuple<const Search*, std::array<float, 7>, bool>;
+    /// Of the places tried in one look for a view, whether the walls and the furniture leave the body in sight.
+    mutable std::map<OpenPlace, bool> openPlaces;
     View from;  ///< Where the camera stood as it began to draw back.
     float fromFieldOfView = 0;  ///< Degrees, as it began to draw back.
     std::optional<View> to;
