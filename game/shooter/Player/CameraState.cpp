@@ -356,6 +356,13 @@ const WeaponScopeSettings& currentScope() {
     return PlayerBehaviour::instance->CurrentWeaponBehaviour()->ScopeSettings;
 }
 
+/// Where a point lies in the camera's view, across and up from the lower left corner and how far ahead, where it is
+/// ahead of the camera at all.
+std::optional<Vec3> aheadInView(const Camera& camera, Vec3 point) {
+    const Vec3 seen = camera.worldToViewport(point);
+    return seen.z > 0 ? std::optional(seen) : std::nullopt;
+}
+
 }  // namespace
 
 bool CameraState::isLowSolid(const Collider& solid) const {
@@ -1004,12 +1011,8 @@ bool NoMovementState::showsKiller(const Body& fallen, bool clearOfTitle) const {
     const bool overBody = Physics::castRay(eye, fallen.middle - eye, distance(eye, fallen.middle),
                                            LayerMask::named({"Npc"}), Triggers::Ignore)
                               .has_value();
-    const auto at = [&](Vec3 point) -> std::optional<Vec3> {
-        const Vec3 seen = camera.worldToViewport(point);
-        return seen.z > 0 ? std::optional(seen) : std::nullopt;
-    };
-    const float bodyDepth =
-        camera.worldToViewport(brackwaterCamera->target->position() + Vec3::up * seeThroughHeight).z;
+    const auto at = [&](Vec3 point) { return aheadInView(camera, point); };
+    const float bodyDepth = bodyDepthIn(camera);
     const Bounds body = outlineBox(fallen);
     const std::optional<Vec3> top = fallen.killerDrawn ? at(drawnTop(*fallen.killerDrawn)) : std::nullopt;
     const bool drawnTopUnderTitle = top && underTitle(*top);
@@ -1026,6 +1029,10 @@ bool NoMovementState::showsKiller(const Body& fallen, bool clearOfTitle) const {
            seesFrom(eye, *fallen.killer) && !overBody;
 }
 
+float NoMovementState::bodyDepthIn(const Camera& camera) const {
+    return camera.worldToViewport(brackwaterCamera->target->position() + Vec3::up * seeThroughHeight).z;
+}
+
 Bounds NoMovementState::outlineBox(const Body& fallen) {
     return boxOf(fallen.limbs.empty() ? List<Vec3>{fallen.middle - fallen.half, fallen.middle + fallen.half}
                                       : fallen.limbs);
@@ -1034,12 +1041,8 @@ Bounds NoMovementState::outlineBox(const Body& fallen) {
 bool NoMovementState::fadesKiller(const Body& fallen) const {
     if (!fallen.killerDrawn) return false;
     const Camera& camera = *brackwaterCamera->camera();
-    const auto at = [&](Vec3 point) -> std::optional<Vec3> {
-        const Vec3 seen = camera.worldToViewport(point);
-        return seen.z > 0 ? std::optional(seen) : std::nullopt;
-    };
-    const float bodyDepth =
-        camera.worldToViewport(brackwaterCamera->target->position() + Vec3::up * seeThroughHeight).z;
+    const auto at = [&](Vec3 point) { return aheadInView(camera, point); };
+    const float bodyDepth = bodyDepthIn(camera);
     const Bounds body = outlineBox(fallen);
     return drawnKillerIn(*fallen.killerDrawn, camera.transform().position(), bodyDepth, body, at) ==
            DrawnKiller::SeeThrough;

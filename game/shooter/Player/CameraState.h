@@ -7,6 +7,7 @@
 #include <tuple>
 
 namespace engine {
+class Camera;
 class Collider;
 class Transform;
 }  // namespace engine
@@ -211,6 +212,8 @@ private:
     bool fadesKiller(const Body& fallen) const;
     /// The box of its head, hips, hands and feet as they lie, or of the ends of its outline.
     static engine::Bounds outlineBox(const Body& fallen);
+    /// How far ahead of `camera` the middle of the body's figure lies, as the camera weighs what covers it.
+    float bodyDepthIn(const engine::Camera& camera) const;
     /// The killer has gone on from where he stood when the camera last framed him.
     bool walkedOn(const Body& fallen) const;
     /// His feet, his chest and his head, each at his middle and at either side across the picture, `across` being its
