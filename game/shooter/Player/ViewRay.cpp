@@ -27,6 +27,11 @@ constexpr float closeBodyHeight = 3.5f;
 /// Degrees off the view's line, at most, of the middle of a part that the line passes over: beside the crosshair in
 /// the picture. One right by the camera, at its feet, passes under the line out of the bottom of the picture.
 constexpr float overCloseFoeSpread = 15;
+/// Metres either side of the viewer's middle, seen from above, that his figure covers in the picture: his shoulders,
+/// and the arm that holds the gun.
+constexpr float figureHalfWidth = 0.4f;
+/// Metres further from the camera than the viewer beyond which a body stands in front of him, not beside him.
+constexpr float inFrontDepth = 0.3f;
 
 /// Whether the view passes right through `hit`'s collider and out of it again before it comes level with the viewer,
 /// `level` metres along: a post or a pillar between the camera and his back, which the camera looks through. A body
@@ -112,6 +117,50 @@ std::optional<RayHit> overCloseFoe(Ref<Transform> viewer, const Ray& view, float
     return best;
 }
 
+/// A part of a close foe that stands in front of the viewer where, from the camera, his figure covers it: one that
+/// claws at him from ahead, a step beside the line that the camera looks along past his shoulder. The crosshair's line
+/// passes over its head or its shoulder, wider than `margin`, yet a turn would only bring the camera round behind him
+/// and his figure with it, and the foe stays behind him in the picture. Of the parts whose middles his figure covers,
+/// the one nearest the crosshair, within `overCloseFoeSpread` of the view's line, as a hit at its middle. Not one at
+/// his back, between the camera and him, nor a foe in `shielded`.
+template <typename FightsHimHere>
+std::optional<RayHit> behindFigure(Ref<Transform> viewer, const Ray& view, float reach, LayerMask layers,
+                                   const FightsHimHere& fightsHimHere,
+                                   const std::set<const ZombieBehaviour*>& shielded) {
+    const Vec3 across(view.direction.x, 0, view.direction.z);
+    if (across.length() < 1e-4f) return std::nullopt;
+    const Vec3 ahead = across.normalized();
+    const Vec3 toViewer = viewer->position() - view.origin;
+    const float viewerDepth = dot(Vec3(toViewer.x, 0, toViewer.z), ahead);
+    if (viewerDepth <= 0) return std::nullopt;
+    const List<Ref<Collider>> near = Physics::overlapSphere(viewer->position(), reach + closeBodyHeight,
+                                                            LayerMask::of(Layers::named("Ragdoll")) & layers);
+    std::optional<RayHit> best;
+    float bestOff = infinity;
+    for (const Ref<Collider>& part : near) {
+        if (part->transform().isWithin(viewer) || !fightsHimHere(*part)) continue;
+        if (shielded.contains(ZombieBehaviour::GetZombieBehaviourRagdoll(part->transform()).get())) continue;
+        const Vec3 middle = part->bounds().center;
+        const Vec3 toMiddle = middle - view.origin;
+        const Vec3 level(toMiddle.x, 0, toMiddle.z);
+        const float depth = dot(level, ahead);
+        const float off = angle(view.direction, toMiddle);
+        if (depth < viewerDepth + inFrontDepth || off > overCloseFoeSpread || off >= bestOff) continue;
+        // Seen from above, how far the line from the camera to the part's middle passes beside him, at his depth.
+        const Vec3 passes = level * (viewerDepth / depth);
+        const float gap = Vec3(passes.x - toViewer.x, 0, passes.z - toViewer.z).length();
+        if (gap > figureHalfWidth || !isClearTo(viewer, view, *part, layers)) continue;
+        bestOff = off;
+        RayHit hit;
+        hit.collider = part;
+        hit.point = middle;
+        hit.normal = -view.direction;
+        hit.distance = dot(toMiddle, view.direction);
+        best = hit;
+    }
+    return best;
+}
+
 }  // namespace
 
 bool isLookedPast(Ref<Transform> viewer, const Ray& view, const RayHit& hit) {
@@ -183,7 +232,8 @@ std::optional<RayHit> castAtCloseFoe(Ref<Transform> viewer, const Ray& view, flo
         atMiddle.distance = dot(way, unitView.direction);
         return atMiddle;
     }
-    return overCloseFoe(viewer, unitView, margin, reach, layers, fightsHimHere, shielded);
+    if (auto over = overCloseFoe(viewer, unitView, margin, reach, layers, fightsHimHere, shielded)) return over;
+    return behindFigure(viewer, unitView, reach, layers, fightsHimHere, shielded);
 }
 
 }  // namespace Brackwater

@@ -26,7 +26,9 @@ bool isLookedPast(Ref<Transform> viewer, const engine::Ray& view, const engine::
 /// and a shot along it would go into the sky or the ground beyond. Failing that, a part that, seen from above, `view`
 /// passes within `margin` of and over, no higher than that above the foe's crown: one that stoops just right of the
 /// crosshair and below it, its head beside the crosshair and its arm under it; not one whose part lies out at the
-/// edge of the picture or below it, by the camera. None where `view` meets what it would hit first.
+/// edge of the picture or below it, by the camera. Failing that too, a part of one in front of him that his figure
+/// covers from the camera, near the crosshair: one that claws at him from ahead, which no turn brings out from behind
+/// him. Never one at his back. None where `view` meets what it would hit first.
 std::optional<engine::RayHit> castAtCloseFoe(Ref<Transform> viewer, const engine::Ray& view, float margin, float reach,
                                              LayerMask layers);
 
