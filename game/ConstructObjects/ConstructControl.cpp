@@ -65,6 +65,14 @@ constexpr float footingSpread = 0.5f;
 /// Metres by which the ground at those points may lie higher or lower than elsewhere under it.
 constexpr float footingDrop = 0.3f;
 
+/// A person or a creature, by its capsule or a part of its body; traps are units too, but no characters.
+bool isCharacter(const Collider& met) {
+    if (dynamic_cast<const CharacterController*>(&met) || met.getComponentInParent<Brackwater::RenderRagdoll>())
+        return true;
+    const Ref<Brackwater::CombatUnit> unit = met.getComponentInParent<Brackwater::CombatUnit>();
+    return unit && unit->getComponent<CharacterController>();
+}
+
 void show(Ref<SceneObject> hologram, bool shown) {
     if (hologram) hologram->setActive(shown);
 }
@@ -223,15 +231,10 @@ std::optional<RayHit> ConstructControl::castPlacementRay() const {
     // A zombie that walks across the view a few steps before the camera is no ground to build on: put on his head,
     // the preview would fill the picture and say that there is no room. Nearer than the preview is seen whole at, it
     // goes where the line meets the world beyond him, his capsule and the parts of his body alike; one farther off
-    // is built at as anything else is. Traps, which are units too but no characters, are still met.
+    // is met, and what is aimed at him goes down to his feet. Traps, which are units too but no characters, are still
+    // met.
     const Camera& view = *Camera::main();
     const float whole = wholeViewDistance(view);
-    const auto isCharacter = [](const Collider& met) {
-        if (dynamic_cast<const CharacterController*>(&met) || met.getComponentInParent<Brackwater::RenderRagdoll>())
-            return true;
-        const Ref<Brackwater::CombatUnit> unit = met.getComponentInParent<Brackwater::CombatUnit>();
-        return unit && unit->getComponent<CharacterController>();
-    };
     const Ray line = view.screenRay(ScreenPos());
     return Physics::castRay(line.origin, line.direction, infinity, layerMask, Triggers::UseGlobal,
                             [&](const RayHit& hit) { return hit.distance >= whole || !isCharacter(*hit.collider); });
@@ -266,7 +269,7 @@ void ConstructControl::followView() {
     if (hit) {
         createHologramObj->transform().setPosition(gridPointBefore(*hit));
         standOffFace(*hit);
-        settleOnGround();
+        settleOnGround(isCharacter(*hit->collider));
         placedOnce = true;
     }
     showRoom();
@@ -297,14 +300,17 @@ void ConstructControl::standOffFace(const RayHit& hit) {
     place.setPosition(position);
 }
 
-void ConstructControl::settleOnGround() {
-    if (!needsRoom) return;
+void ConstructControl::settleOnGround(bool onCharacter) {
+    // A piece stays where it is put, but what walks away from under it is no ground: one aimed at a passer-by goes
+    // down to the ground he stands on, as a body would fall, rather than hang in the air at his head.
+    if (!needsRoom && !onCharacter) return;
     Transform& place = createHologramObj->transform();
     const Vec3 origin = place.position();
     std::optional<float> ground;
     for (const RayHit& hit : Physics::castRayAll(origin + Vec3::up * groundClearance, Vec3::down, footingSearch,
                                                  Physics::defaultLayers, Triggers::Ignore))
-        if (!isOwnPart(*hit.collider)) ground = std::max(ground.value_or(-infinity), hit.point.y);
+        if (!isOwnPart(*hit.collider) && !(onCharacter && isCharacter(*hit.collider)))
+            ground = std::max(ground.value_or(-infinity), hit.point.y);
     if (!ground || origin.y - heightAboveGrid - *ground <= footingDrop) return;
     // On the grid, and not sunk into a step whose top is off it.
     float level = roundToEven(*ground - heightAboveGrid);
@@ -632,7 +638,7 @@ bool ConstructControl::CreateHologram() {
     if (hit) {
         createHologramObj->transform().setPosition(AdjustmentGrid(hit->point));
         standOffFace(*hit);
-        settleOnGround();
+        settleOnGround(isCharacter(*hit->collider));
     }
     showRoom();
     return true;

@@ -133,7 +133,8 @@ private:
     void showRoom();
     /// A body that physics moves is shown where it comes to rest: aimed past the top of a crate or at the face of a
     /// wall, it would hang in the air and drop when built. Over nothing within reach it stays, and falls as before.
-    void settleOnGround();
+    /// Aimed at a character, anything goes down to the ground under him.
+    void settleOnGround(bool onCharacter);
     /// A body aimed at the face of a wall is put before it, as near as the grid lets, rather than half in the wall
     /// with its other half reaching back round the camera: what the dot marks is where its side stands.
     void standOffFace(const engine::RayHit& hit);
