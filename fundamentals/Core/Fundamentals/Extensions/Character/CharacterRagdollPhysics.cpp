@@ -88,6 +88,9 @@ void CharacterRagdollPhysics::setPhysical(bool physical) {
 
 void CharacterRagdollPhysics::DetachCollider(Ref<Collider> collider) {
     Transform& cut = collider->transform();
+    // Only a bone of the copy cuts anything loose. The avatar's own body, which this component may share an object
+    // with, holds the whole copy below it, and a blow to it would otherwise drop the character for good.
+    if (!ragdollInstance || !cut.isWithin(ragdollInstance->transform())) return;
     for (int index = links.count() - 1; index >= 0; --index) {
         if (!links[index].RagdollBone || !links[index].RagdollBone->isWithin(cut)) continue;
         links[index].SetKinematic(false, Vec3::zero, DisableCollidersWhenKinematic);

@@ -164,6 +164,16 @@ TEST_F(CharacterTest, ALimbCutLooseFallsForGoodWhileTheRestFollows) {
     EXPECT_TRUE(ragdoll->Links()[0].Rigidbody->isKinematic());
 }
 
+TEST_F(CharacterTest, ABlowToTheAvatarsOwnBodyCutsNothingLoose) {
+    const Ref<SceneObject> character = walker({0, 1, 0}, true);
+    const Ref<CharacterRagdollPhysics> ragdoll = ragdollOf(character);
+    runFrames(1);
+    // The capsule's object holds the whole ragdoll copy below it, yet is no bone of it.
+    ragdoll->DetachCollider(character->getComponent<Collider>());
+    ASSERT_EQ(ragdoll->Links().count(), 4);
+    for (const RagdollLink& link : ragdoll->Links()) EXPECT_TRUE(link.Rigidbody->isKinematic());
+}
+
 TEST_F(CharacterTest, AFreshRagdollIsSwitchedToThePresentMode) {
     const Ref<CharacterRagdollPhysics> ragdoll = ragdollOf(walker({0, 1, 0}, true));
     runFrames(1);
