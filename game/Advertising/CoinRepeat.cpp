@@ -41,10 +41,15 @@ void CoinRepeat::OnInVehicle(Ref<VehicleInput>, bool inside) {
 }
 
 void CoinRepeat::onTriggerEnter(Collider& visitor) {
-    if (isOnBonus) return;
     const Ref<CoinDialogPanel> panel = offerPanel();
     const Ref<PlayerBehaviour> player = visitor.getComponent<PlayerBehaviour>();
     if (!panel || !player) return;
+    // As at a stand, a fight that comes while it asks takes the question away, and it asks again once it is over.
+    if (isOnBonus) {
+        if (panel->object().active() && player->IsAlive() && (player->IsInDanger() || player->IsChargedAt()))
+            panel->AnswerUnderWayOrClose();
+        return;
+    }
     // A question in a fight would be taken away by the next blow, also one that a foe running at him from afar is on
     // its way to strike: it waits on the point for the fight to end, and says so meanwhile.
     if (player->IsAlive() && (player->IsInDanger() || player->IsChargedAt()))

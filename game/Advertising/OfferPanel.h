@@ -29,6 +29,9 @@ public:
     /// Takes the offer away unanswered: the player has died or been hurt, or has got into a vehicle and so is off the
     /// spot.
     void Close();
+    /// Takes it away for a hurt or a fight that has come as it asks: a press under way on one of its buttons clicks
+    /// it.
+    void AnswerUnderWayOrClose();
 
 protected:
     void onStart() override;
@@ -44,8 +47,6 @@ protected:
 private:
     void OnInVehicle(Ref<engine::VehicleInput> vehicle, bool inside);
     void OnHealthChanged();
-    /// For a hurt that comes as he answers: a press under way on one of its buttons clicks it.
-    void AnswerUnderWayOrClose();
 
     /// Whether a press on its Watch button is the player's answer to it.
     bool AdmitsAnswer(const engine::PointerEvent& event) const;

@@ -71,13 +71,14 @@ void ScanViewOpenLocation::look() {
     const Ray view = Camera::main()->screenRay(ScreenPos());
     const auto hit = Physics::castRay(view, std::max(distance, hintDistance), layerMask);
     const bool facing = hit && isFacing(*hit, view.direction);
-    // From farther off it asks nothing, but says why while the look rests on it, in a fight too: walked up to, a gate
-    // that is held for the fight says so in its turn.
+    // From farther off it asks nothing, but says why while the look rests on it. Not in a fight: the player who looks
+    // across at a gate as he shoots at a foe before it would be sent to walk up into the fire for a question that waits
+    // for the fight to end anyway. Walked up to, a gate that is held for the fight says so.
     const bool tooFar = facing && hit->distance > distance;
     const bool onGate = facing && !tooFar;
     const Ref<OpenLocationCollider> gate = onGate ? hit->collider->getComponent<OpenLocationCollider>() : nullptr;
     // The line asks nothing, so it has no answer to wait for: it goes with the first look away.
-    if (tooFar && hit->collider->getComponent<OpenLocationCollider>())
+    if (tooFar && !inFight && hit->collider->getComponent<OpenLocationCollider>())
         HeldQuestionLine::Tell(*this, farText);
     else if (!gate || !inFight)
         HeldQuestionLine::Release(*this);

@@ -102,11 +102,17 @@ void InventoryWeaponUp::onTriggerEnter(Collider& visitor) {
 }
 
 void InventoryWeaponUp::onTriggerStay(Collider& visitor) {
-    if (hasAsked) return;
     const Ref<WeaponDialogPanel> panel = panelFor(visitor);
     if (!panel) return;
 
     const PlayerBehaviour& player = *visitor.getComponent<PlayerBehaviour>();
+    // A fight that comes while it asks takes the question away as its first hurt would: a gunman that opens fire
+    // misses as often as it hits, and till it hits the question would stand over the fight. It asks again once the
+    // fight is over.
+    if (hasAsked) {
+        if (panel->object().active() && holdsBack(player)) panel->AnswerUnderWayOrClose();
+        return;
+    }
     const bool isOn = looksOn(visitor.transform().position());
     if (isOn && holdsBack(player))
         HeldQuestionLine::Hold(*this, heldText);
