@@ -354,6 +354,10 @@ public:
     float propShownShare = 0.15f;
     /// Metres across the ground up to which a solid is such a prop: a wall or the ground beside the camera stays whole.
     float propLargestSize = 2.5f;
+    /// Triggers round what the camera may stand in or look through but not keep out of, such as a tree's crown: the
+    /// whole of what holds one that the lens stands in, or that lies across the lens's line to the pivot, fades to
+    /// `propShownShare`, so that the view is not a wall of leaves. None by default.
+    LayerMask seeThroughLayers = LayerMask::none;
     /// Metres from the pivot within which a wall that holds the camera before the character's face swings the camera
     /// round him, along the wall, until it stands at his side, or on past a post that holds it there: pressed between
     /// his face and the wall, the camera could only fill the picture with his face or hide him. 0 leaves the camera

@@ -251,12 +251,35 @@ void playerCamera::fadePropsAtTheLens() {
             return lerp(propShownShare, 1,
                         clamp01((away - propFadeEnd) / std::max(propFadeStart - propFadeEnd, 1e-3f)));
         };
+        // First what the lens stands in or looks through, such as a crown: the whole tree fades, stem and all, rather
+        // than by how near its stem stands.
+        if (seeThroughLayers != LayerMask::none && pivotCameraTransform) {
+            const Vec3 way = pivotCameraTransform->position() - eye;
+            List<Ref<Collider>> crowns = Physics::overlapSphere(eye, propFadeEnd, seeThroughLayers, Triggers::Hit);
+            for (const RayHit& hit : Physics::castRayAll(eye, way, way.length(), seeThroughLayers, Triggers::Hit))
+                if (!crowns.contains(hit.collider)) crowns.add(hit.collider);
+            for (const Ref<Collider>& crown : crowns) {
+                // The crown is a trigger on the tree, which holds the leaves and the stem that fade with it.
+                const Ref<Transform> parent = crown->transform().parent();
+                const Ref<Transform> propRef = parent ? parent : Ref<Transform>(crown->transform());
+                if (seen.contains(propRef)) continue;
+                seen.add(propRef);
+                fadedProp faded;
+                faded.prop = propRef;
+                for (const Ref<Renderer>& look : propRef->getComponentsInChildren<Renderer>()) {
+                    look->shownShare = propShownShare;
+                    faded.renderers.add(look);
+                }
+                if (faded.renderers.count() > 0) kept.add(std::move(faded));
+            }
+        }
         for (const Ref<Collider>& near : Physics::overlapSphere(eye, propFadeStart, settings.layer, Triggers::Ignore)) {
             // Another character at the lens fades as the player's own figure does: with the player backed against
             // a wall and a guard between them, the camera that the wall holds in comes to stand in the guard's head,
             // and one at the player's shoulder stands where no camera can keep out of him.
             if (const Ref<Rigidbody> body = near->body()) {
-                if (body->getComponent<playerController>() && playerControllerGameObject != body->object()) {
+                if (body->getComponent<playerController>()) {
+                    if (playerControllerGameObject == body->object()) continue;
                     const Ref<Transform> characterRef = body->transform();
                     if (seen.contains(characterRef)) continue;
                     seen.add(characterRef);
@@ -275,18 +298,25 @@ void playerCamera::fadePropsAtTheLens() {
                             for (const Ref<Renderer>& look : before.renderers)
                                 if (look && !faded.renderers.contains(look)) look->shownShare = 1;
                     if (faded.renderers.count() > 0) kept.add(std::move(faded));
+                    continue;
                 }
-                continue;
             }
-            // What moves is no prop; nor is what is too big to be one.
+            // What is too big to be a prop stays whole. A loose one, such as a crate, fades as a whole body, and one
+            // that stands fades with the parents that make it up.
             if (across(near->bounds()) > propLargestSize) continue;
-            const Ref<Transform> propRef = propOf(*near, propLargestSize);
+            const Ref<Rigidbody> loose = near->body();
+            // What the player carries is his to see.
+            if (loose && playerControllerGameObject &&
+                loose->transform().isWithin(Ref<Transform>(playerControllerGameObject->transform())))
+                continue;
+            const Ref<Transform> propRef = loose ? Ref<Transform>(loose->transform()) : propOf(*near, propLargestSize);
             if (seen.contains(propRef)) continue;
             seen.add(propRef);
             Transform& prop = *propRef;
 
             const std::optional<Bounds> drawn = drawnBounds(prop);
-            if (!drawn) continue;
+            // A small part of a large body, such as a car's wheel, leaves the body whole.
+            if (!drawn || (loose && across(*drawn) > propLargestSize)) continue;
             const float share = shareAt(*drawn);
             if (share >= 1) continue;
 
