@@ -174,6 +174,13 @@ float nearestDepth(const Camera& camera, const Bounds& box) {
     return nearest;
 }
 
+/// Metres from the camera out to which a point in its picture can lie less than `depth` in front of it: off at a corner
+/// of the picture, a point at that depth is further from the lens than one straight ahead.
+float reachInView(const Camera& camera, float depth) {
+    const float slope = std::tan(camera.fieldOfView / 2 * degreesToRadians);
+    return depth * std::sqrt(1 + slope * slope * (1 + camera.aspect() * camera.aspect()));
+}
+
 /// Metres across within which, and up to which, a solid counts as slender.
 constexpr float slenderWidth = 1;
 constexpr float slenderHeight = 1.8f;
@@ -1162,9 +1169,10 @@ void CameraSeeThrough::findSceneryBeside(const Camera& camera, Vec3 eye, float p
     if (sceneryLayers == LayerMask::none) return;
     const float feet = rig->target->position().y;
     // A low thing is weighed wherever it stands nearer than he does: a weapon stand's plinth a stride past the reach
-    // of the rest still fills the lower corner of the picture under the buttons.
-    for (const Ref<Collider>& near :
-         Physics::overlapSphere(eye, std::max(fillReach, playerDepth), sceneryLayers, Triggers::Ignore)) {
+    // of the rest still fills the lower corner of the picture under the buttons. Off to the side, as a barrel by the
+    // kerb is in the narrow aimed view, such a thing nearer than he is can stand further from the lens than he does.
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, std::max(fillReach, reachInView(camera, playerDepth)),
+                                                            sceneryLayers, Triggers::Ignore)) {
         if (near->transform().isWithin(rig->target) || near->isTrigger()) continue;
         // Beyond the reach, only a low thing is weighed: the rest is left before the dearer tests.
         const bool withinReach = distance(near->bounds().closestPoint(eye), eye) <= fillReach &&
