@@ -1,5 +1,7 @@
 #include "game/AutoPointCreator/AutoPointCreator.h"
 
+#include <algorithm>
+
 #include "engine/Injection/Container.h"
 #include "engine/Navigation/Navigation.h"
 #include "engine/Physics/Physics.h"
@@ -334,7 +336,15 @@ void AutoPointCreator::OnActiveNPC(bool active) {
 }
 
 void AutoPointCreator::OnDieCombatUnit(Ref<CombatUnit> unit) {
-    if (setting->isSaveObjects && unit->combatUnitData.isAutoCreate && unit->IsDeath()) {
+    // What it puts of a location's own is unmarked, as what the player builds is: such a unit is its own where its
+    // list holds it, and kept there once dead it would come back alive with the next visit.
+    const auto isOwn = [&] {
+        if (setting->IsWaveUnits()) return unit->combatUnitData.isAutoCreate;
+        const Ref<SceneObject> placed = WorldSystem::placedObjectOf(*unit);
+        return placed &&
+               std::ranges::any_of(createObects, [&](const auto& record) { return record.gameObject == placed; });
+    };
+    if (setting->isSaveObjects && unit->IsDeath() && isOwn()) {
         if (const Ref<SceneObject> placed = WorldSystem::placedObjectOf(*unit))
             WorldSystem::forget(createObects, placed);
         OnSave();

@@ -48,7 +48,10 @@ void EnemyExperienceBehavior::onObjectDestroyed(Ref<CombatUnit> unit) {
 }
 
 bool EnemyExperienceBehavior::countsForPlayer(Ref<CombatUnit> attacker) const {
-    return attacker && (!attacker->combatUnitData.isAutoCreate || attacker == combatUnitPlayer);
+    // A foe of his pays nothing, whatever it hurts: a raider that a location put where it stands is no wave's, yet its
+    // blows at his friends are not his.
+    return attacker && (attacker == combatUnitPlayer ||
+                        (!attacker->combatUnitData.isAutoCreate && !attacker->IsEnemy(combatUnitPlayer)));
 }
 
 bool EnemyExperienceBehavior::isFriend(const CombatUnit& unit) const {

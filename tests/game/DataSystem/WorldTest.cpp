@@ -226,6 +226,23 @@ TEST_F(WorldTest, AFinishedScenarioStaysFinishedAndItsUnitsComeBack) {
     EXPECT_EQ(spawned(barrel), 3);
 }
 
+TEST_F(WorldTest, WhatASpawnerPutsOfTheLocationsOwnStaysAwayOnceKilled) {
+    const std::string setting =
+        "{isLoop: false, isTimeWait: false, isSaveCount: false, isWaveUnits: false, autoPointCreatorDatas: "
+        "[[barrel.yaml, 2]]}";
+    visitWithSpawner("Village", setting);
+    run(3s);
+    List<Ref<CombatUnit>> units = findComponents<CombatUnit>();
+    ASSERT_EQ(units.count(), 2);
+    EXPECT_FALSE(units[0]->combatUnitData.isAutoCreate);
+    units[0]->SetIsDeath(true);
+    visitWithSpawner("Village", setting);
+    run(3s);
+    units = findComponents<CombatUnit>();
+    ASSERT_EQ(units.count(), 1);
+    EXPECT_FALSE(units[0]->combatUnitData.isAutoCreate);
+}
+
 TEST_F(WorldTest, AStoredWaveBeyondAShortenedScenarioBeginsTheLoopAgain) {
     Preferences::setInt("Village", 1);
     Preferences::setInt("Waves", 7);

@@ -173,17 +173,20 @@ TEST_F(LocationTest, AnOfferPointAsksOnceForEachEntryAndPaysItsOwnValueForAWatch
     EXPECT_TRUE(wasReported("Advertising_coins"));
 }
 
-TEST_F(LocationTest, HitsAndKillsEarnExperienceUnlessASpawnersUnitDealsThem) {
+TEST_F(LocationTest, HitsAndKillsEarnExperienceUnlessASpawnersUnitOrAFoeDealsThem) {
     enter();
     const Ref<CombatUnit> ally = spawnFromText("CombatUnit:")->getComponent<CombatUnit>();
     const Ref<CombatUnit> spawned =
         spawnFromText("CombatUnit: {combatUnitData.isAutoCreate: true}")->getComponent<CombatUnit>();
+    // A raider that a location puts where it stands, not a wave's: what it does to anyone pays the player nothing.
+    const Ref<CombatUnit> foundFoe =
+        spawnFromText("CombatUnit: {combatUnitData.unionID: 2}")->getComponent<CombatUnit>();
     const struct {
         std::string victim;
         Ref<CombatUnit> attacker;
         bool counts;
-    } cases[] = {
-        {"zombie", player(), true}, {"human", player(), true}, {"zombie", ally, true}, {"zombie", spawned, false}};
+    } cases[] = {{"zombie", player(), true}, {"human", player(), true},  {"zombie", ally, true},
+                 {"zombie", spawned, false}, {"human", foundFoe, false}, {"zombie", foundFoe, false}};
 
     Vec3 position{0, 0, 60};
     for (const auto& [victim, attacker, counts] : cases) {
