@@ -354,6 +354,12 @@ void MeleeTurns::noteWhereItStands(ZombieBehaviour& attacker, Attacker& record) 
         longestUnderButtons = std::max(longestUnderButtons, now - *record.underButtonsSince);
     }
     const bool underStick = inPicture && seen.x < stickWidth && seen.y < stickHeight;
+    if (!underStick) {
+        record.underStickSince.reset();
+    } else {
+        if (!record.underStickSince) record.underStickSince = now;
+        longestUnderStick = std::max(longestUnderStick, now - *record.underStickSince);
+    }
     if (!underStick && !isLeftOfSeen(attacker.transform().position()) && !isHiddenByPlayer(attacker)) {
         record.asideSince.reset();
         return;

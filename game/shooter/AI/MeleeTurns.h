@@ -144,6 +144,9 @@ public:
     /// buttons or at its right edge, where the player sees too little of it to shoot; the longest since it was last set
     /// to 0.
     float longestUnderButtons = 0;
+    /// Seconds for which an attacker that asks has stood, without a break, where the picture shows its chest under the
+    /// move stick at its lower left, where the thumb on the stick hides it; the longest since it was last set to 0.
+    float longestUnderStick = 0;
     /// The attacker whose blow landed last, and by which leave it struck: "seen", "unseen" after its wait out of sight,
     /// "beside" the crosshair while those on it were kept out of reach, or "lull" at the end of a lull.
     Ref<ZombieBehaviour> lastStriker;
@@ -268,6 +271,8 @@ private:
         std::optional<float> asideSince;
         /// Game seconds since when the picture has shown it under the buttons, as `longestUnderButtons` counts.
         std::optional<float> underButtonsSince;
+        /// Game seconds since when the picture has shown it under the stick, as `longestUnderStick` counts.
+        std::optional<float> underStickSince;
         /// Where the step round from far round that it was last sent on lies, and the game seconds when it was sent:
         /// it keeps to that step till it comes there, rather than take each frame a new one ahead of where it stands,
         /// which by a stand or a car ends on ground that it cannot reach. Unset while it goes round no longer.
