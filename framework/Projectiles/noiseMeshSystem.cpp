@@ -1,5 +1,7 @@
 #include "framework/Projectiles/noiseMeshSystem.h"
 
+#include "engine/Physics/Physics.h"
+#include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 
 namespace Velmora {
@@ -27,8 +29,22 @@ Routine noiseMeshSystem::expandNoiseMesh(Ref<Transform> ring, float scaleMultipl
             co_return;
         }
         ring->setLocalScale(moveTowards(ring->localScale(), target, Time::delta() * noiseExpandSpeed));
+        showRing(*ring, ring->localScale().length() / target.length());
         co_await nextFrame();
     }
+}
+
+void noiseMeshSystem::showRing(Transform& ring, float grown) const {
+    const Vec3 place = ring.position();
+    if (const std::optional<RayHit> ground =
+            groundLayer == LayerMask::none
+                ? std::nullopt
+                : Physics::castRay(place, Vec3::down, groundReach, groundLayer, Triggers::Ignore)) {
+        for (const Ref<Transform>& child : ring.children())
+            child->setPosition({child->position().x, ground->point.y + groundLift, child->position().z});
+    }
+    for (const Ref<Renderer>& renderer : ring.object().getComponentsInChildren<Renderer>())
+        renderer->tint.a = clamp01(1 - grown);
 }
 
 }  // namespace Velmora

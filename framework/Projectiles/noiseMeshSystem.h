@@ -8,7 +8,7 @@
 namespace Velmora {
 
 /// The scene's noise rings: a mesh that grows where a noise was made until it reaches the noise's radius, then goes.
-/// It keeps no list of its rings; each grows on its own.
+/// It keeps no list of its rings; each grows on its own, and fades as it grows, as a sound dies away.
 class noiseMeshSystem : public engine::Component {
 public:
     /// One ring as it grows.
@@ -21,6 +21,11 @@ public:
     std::string noiseMeshParentName = "Noise Mesh Parent";  ///< The scene object the rings hang under.
     Ref<SceneObject> noiseMeshPrefab;  ///< The ring template.
     Ref<Transform> noiseMeshesParent;  ///< Found or made at start.
+    /// What a ring's picture lies on: each child of a ring is drawn on the first of these found within
+    /// `groundReach` below where the ring was placed, rather than in the air over it. None: it stays where placed.
+    LayerMask groundLayer = LayerMask::none;
+    float groundReach = 2;  ///< Metres.
+    float groundLift = 0.03f;  ///< Metres above the ground, so that the ground does not hide it.
 
     void onStart() override;
 
@@ -29,6 +34,8 @@ public:
 
 private:
     Routine expandNoiseMesh(Ref<Transform> ring, float scaleMultiplier, float noiseExpandSpeed);
+    /// Lays the ring's picture on the ground and fades it as far as it has grown.
+    void showRing(Transform& ring, float grown) const;
 };
 
 }  // namespace Velmora

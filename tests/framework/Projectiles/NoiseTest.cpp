@@ -1,6 +1,7 @@
 #include "engine/Content/Content.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Collision.h"
+#include "engine/Rendering/LineRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "framework/Projectiles/customNoiseSystem.h"
 #include "framework/Projectiles/noiseMeshSystem.h"
@@ -78,6 +79,28 @@ TEST_F(NoiseTest, ARingOfNoSizeGoesAtItsFirstFrameAndAnyRingNeedsSpeedToGrow) {
     rings.noiseMeshesEnabled = false;
     rings.addNoiseMesh(1, Vec3::zero, 1);
     EXPECT_EQ(shownRings().count(), 1);
+}
+
+TEST_F(NoiseTest, ARingLiesOnTheGroundBelowItsNoiseAndFadesAsItGrows) {
+    SceneObject::create("Rim", Ref(ring.transform())).addComponent<LineRenderer>();
+    SceneObject& floor = SceneObject::create("Floor");
+    floor.addComponent<BoxCollider>();
+    floor.transform().setPosition({10, -0.5f, 0});
+    rings.groundLayer = LayerMask::all;
+    runFrames();
+    rings.addNoiseMesh(4, {10, 1, 0}, 1);
+    rings.addNoiseMesh(4, {10, 4, 0}, 1);
+    runFrames();
+    ASSERT_EQ(shownRings().count(), 2);
+    const Ref<Transform> low = shownRings()[0], high = shownRings()[1];
+    EXPECT_EQ(low->position(), Vec3(10, 1, 0)) << "the ring itself stays where the noise was";
+    EXPECT_NEAR(low->children()[0]->position().y, rings.groundLift, 1e-4f) << "its picture is on the floor";
+    EXPECT_NEAR(high->children()[0]->position().y, 4, 1e-4f) << "the floor is out of reach";
+    const Ref<LineRenderer> rim = low->object().getComponentInChildren<LineRenderer>();
+    const float early = rim->tint.a;
+    run(2s);
+    EXPECT_LT(rim->tint.a, early - 0.25f) << "two of its 6.9 units of growth";
+    EXPECT_NEAR(rim->tint.a, 1 - low->localScale().length() / (Vec3::one * 4).length(), 1e-4f);
 }
 
 TEST_F(NoiseTest, ANoiseForOneUseFallsSilentUntilSwitchedOnAgain) {
