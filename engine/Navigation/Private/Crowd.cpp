@@ -59,8 +59,15 @@ void Crowd::update(float delta) {
             walker.agent.avoidsOthers && !walker.link() && (member.neighbourCount > 0 || !member.bystanders.empty());
         if (minds && member.wish != Vec3::zero) walker.desiredVelocity = avoidingVelocity(member);
         keepOuts.clear();
+        // Kept out of a bystander by the walker's body, not by the wider room that it keeps from other walkers: that
+        // room held it short of the only way past one who stands in a doorway, which bends nearer him.
+        float body = walker.agent.radius;
+        if (const Ref<CharacterController> own = walker.agent.getComponent<CharacterController>()) {
+            const Vec3 scale = own->transform().worldScale();
+            body = std::min(body, own->radius() * std::max(std::abs(scale.x), std::abs(scale.z)));
+        }
         for (const Bystander& bystander : member.bystanders)
-            keepOuts.push_back({bystander.position, bystander.radius + walker.agent.radius});
+            keepOuts.push_back({bystander.position, bystander.radius + body});
         walker.advance(minds ? shoveOn(member, delta) : Vec3::zero, delta, keepOuts);
     }
 }
