@@ -157,6 +157,32 @@ TEST_F(NavigationTest, AgentsStopShortOfACharacterThatIsNoAgentAndGoRoundIt) {
     EXPECT_TRUE(isNear(passer.transform().position(), beyond, 0.3f));
 }
 
+TEST_F(NavigationTest, AnAgentWithABodyNarrowerThanItsRoomComesUpToACharacterByItsBody) {
+    CharacterController& bystander = make<CharacterController>([](CharacterController& character) {
+        character.transform().setPosition(north);
+        character.setCenter({0, 0.9f, 0});
+        character.setHeight(1.8f);
+        character.setRadius(0.35f);
+    });
+    NavigationAgent& chaser = agentAt(south);
+    chaser.radius = 0.55f;
+    CharacterController& body = chaser.object().addComponent<CharacterController>();
+    body.setCenter({0, 0.9f, 0});
+    body.setHeight(1.8f);
+    body.setRadius(0.3f);
+    const float touching = body.radius() + bystander.radius();
+
+    float nearest = infinity;
+    for (int frame = 0; frame < 400; ++frame) {
+        ASSERT_TRUE(chaser.setDestination(north));
+        runFrames();
+        nearest = std::min(nearest, distance(chaser.transform().position().withY(0), north));
+    }
+    EXPECT_GT(nearest, touching - 0.02f);
+    EXPECT_LT(distance(chaser.transform().position().withY(0), north), chaser.radius + bystander.radius() - 0.1f)
+        << "its room holds it off other agents only";
+}
+
 TEST_F(NavigationTest, AnAgentOffTheMeshOrDisabledIsLeftAlone) {
     NavigationAgent& agent = agentAt({0, 10, 0});
     EXPECT_FALSE(agent.setDestination(north));
