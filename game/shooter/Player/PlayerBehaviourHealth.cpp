@@ -93,16 +93,21 @@ bool isOnWay(Vec3 end, Vec3 feet) {
     return distance(end.withY(0), feet.withY(0)) <= wayEndReach;
 }
 
-/// Whether a live NPC within `metres` of the player passes `test`.
+/// Whether `npc` is a live foe of the player. A friend is never one, even with him as its target: a townsman that he
+/// shot by mistake prays at him for good, and would hold every question near it back.
+bool isLiveFoe(const ZombieBehaviour& npc, const PlayerBehaviour& player) {
+    const Ref<CombatUnit> unit = npc.CombatUnitMy();
+    return npc.isActiveAndEnabled() && npc.IsActive() && unit && !unit->IsDeath() && unit->IsEnemy(player.CombatUnitMy);
+}
+
+/// Whether a live foe within `metres` of the player passes `test`.
 template <class Test>
 bool anyFoeWithin(const PlayerBehaviour& player, float metres, Test test) {
     // Those that stand by his body once he has fallen wait for nothing.
     if (!player.CombatUnitMy || !player.IsAlive()) return false;
     const Vec3 here = player.transform().position();
     return std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
-        const Ref<CombatUnit> unit = foe->CombatUnitMy();
-        return foe->isActiveAndEnabled() && foe->IsActive() && unit && !unit->IsDeath() &&
-               distance(foe->transform().position(), here) <= metres && test(*foe);
+        return isLiveFoe(*foe, player) && distance(foe->transform().position(), here) <= metres && test(*foe);
     });
 }
 
@@ -167,19 +172,14 @@ bool PlayerBehaviour::isHunted() const {
     // Any other has to get to him first. One pressed against the bars of a locked gate, or across a wall, has no way
     // to him or a long way round, and holds no question of a gate or a stand that he has come to.
     return std::ranges::any_of(findComponents<ZombieBehaviour>(), [&](const Ref<ZombieBehaviour>& foe) {
-        const Ref<CombatUnit> unit = foe->CombatUnitMy();
-        if (!foe->isActiveAndEnabled() || !foe->IsActive() || !unit || unit->IsDeath() ||
-            foe->CombatUnit() != CombatUnitMy)
-            return false;
+        if (!isLiveFoe(*foe, *this) || foe->CombatUnit() != CombatUnitMy) return false;
         const float metres = distance(foe->transform().position(), here);
         return metres <= shootsFrom(*foe) || (metres <= threatDistance && hasWayToHim(*foe));
     });
 }
 
 bool PlayerBehaviour::IsFoeNear() const {
-    return anyFoeWithin(*this, threatDistance, [&](const ZombieBehaviour& foe) {
-        return foe.CombatUnitMy()->IsEnemy(CombatUnitMy) && hasWayToHim(foe);
-    });
+    return anyFoeWithin(*this, threatDistance, [&](const ZombieBehaviour& foe) { return hasWayToHim(foe); });
 }
 
 bool PlayerBehaviour::IsChargedAt() const {
