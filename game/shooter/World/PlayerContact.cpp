@@ -49,7 +49,7 @@ void PlayerContact::keepOnItsFeet(const Collision& collision) {
 
     const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&collision.collider->transform());
     if (!npc || !npc->Balance() || !npc->Balance()->isStanding() || isKnockedDownByContact(*npc)) return;
-    npc->Balance()->holdFooting(footingHoldTime);
+    npc->Balance()->bearShoves(footingHoldTime);
 }
 
 void PlayerContact::letThroughIfLying(const Collision& collision) {
