@@ -40,7 +40,7 @@ void PuppetBalance::loseBalance() {
 
     enter(BalanceState::Fallen);
     // A hold is for the stance that it was given in: once down, it gets up as any other body does.
-    footingHeldUntil = 0;
+    footingHeldUntil = shovesBorneUntil = 0;
     puppet->updateSimulation();
     onLoseBalance();
 }
@@ -55,7 +55,12 @@ void PuppetBalance::takeBlow(Vec3 blow) {
     recentBlows = recentBlows * std::exp(-Time::delta() / blowMemory) + blow;
     const bool isHitHard = recentBlows.length() > knockOutSpeed * puppet->pinWeight();
     const bool isDragged = puppet->ragdoll->strain() > knockOutDistance * puppet->ragdoll->skeleton.scale();
-    if ((isHitHard || isDragged) && !isFootingHeld()) loseBalance();
+    const bool isBorne = isFootingHeld() || Time::now() < shovesBorneUntil;
+    if ((isHitHard || isDragged) && !isBorne) loseBalance();
+}
+
+void PuppetBalance::bearShoves(float seconds) {
+    shovesBorneUntil = std::max(shovesBorneUntil, Time::now() + seconds);
 }
 
 void PuppetBalance::holdFooting(float seconds) {

@@ -50,6 +50,9 @@ public:
     /// fall, by `loseBalance` or by death, still does.
     void holdFooting(float seconds);
     bool isFootingHeld() const;
+    /// For `seconds` of game time, blows and drags do not fell it, but anything that would fell a body that stands
+    /// (a critical shot, `loseBalance`, death) still does: for a body held off by a solid that is not to knock it down.
+    void bearShoves(float seconds);
 
     int executionOrder() const override { return 101; }
 
@@ -77,6 +80,7 @@ private:
     float timeAtRest = 0;  ///< Seconds that it has lain still, alive.
     Vec3 recentBlows;  ///< Their fading sum.
     float footingHeldUntil = 0;  ///< Game seconds.
+    float shovesBorneUntil = 0;  ///< Game seconds.
 };
 
 }  // namespace engine

@@ -12,9 +12,13 @@ namespace Brackwater {
 
 namespace {
 
-bool canBeKnockedDown(const ZombieBehaviour& npc) {
+bool isKnockedDownByContact(const ZombieBehaviour& npc) {
     const CombatUnitType type = npc.CombatUnitMy()->type();
-    return npc.Balance()->isStanding() && (type == CombatUnitType::Human || type == CombatUnitType::Soldier);
+    return type == CombatUnitType::Human || type == CombatUnitType::Soldier;
+}
+
+bool canBeKnockedDown(const ZombieBehaviour& npc) {
+    return npc.Balance()->isStanding() && isKnockedDownByContact(npc);
 }
 
 }  // namespace
@@ -37,6 +41,15 @@ void PlayerContact::onUpdate() {
 
 void PlayerContact::onCollisionStay(const Collision& collision) {
     letThroughIfLying(collision);
+    keepOnItsFeet(collision);
+}
+
+void PlayerContact::keepOnItsFeet(const Collision& collision) {
+    if (!collision.collider) return;
+
+    const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(&collision.collider->transform());
+    if (!npc || !npc->Balance() || !npc->Balance()->isStanding() || isKnockedDownByContact(*npc)) return;
+    npc->Balance()->bearShoves(footingHoldTime);
 }
 
 void PlayerContact::letThroughIfLying(const Collision& collision) {
@@ -54,6 +67,7 @@ void PlayerContact::letThroughIfLying(const Collision& collision) {
 
 void PlayerContact::onCollisionEnter(const Collision& collision) {
     letThroughIfLying(collision);
+    keepOnItsFeet(collision);
     if (isEnter || !combatUnitMy || !collision.body) return;
 
     Transform& part = collision.transform();

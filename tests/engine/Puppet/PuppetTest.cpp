@@ -295,6 +295,19 @@ TEST_F(PuppetTest, HoldsItsFootingAgainstBlowsWhileHeldAndWhileItGetsUp) {
     EXPECT_FALSE(balance->isFootingHeld());
 }
 
+TEST_F(PuppetTest, BearsShovesWithoutHoldingItsFooting) {
+    spawn();
+    runFrames();
+    balance->bearShoves(1);
+    puppet->body(Chest)->addForce({0, 0, 250}, ForceMode::Impulse);
+    runFrames(20);
+    EXPECT_TRUE(balance->isStanding()) << "a push that fells it otherwise";
+    EXPECT_FALSE(balance->isFootingHeld()) << "what fells a body that stands (a critical shot) still fells it";
+    run(1.5s);
+    puppet->body(Chest)->addForce({0, 0, 250}, ForceMode::Impulse);
+    EXPECT_TRUE(runUntil([&] { return !balance->isStanding(); }, 1s)) << "the shoves it bore are not remembered";
+}
+
 TEST_F(PuppetTest, AHoldEndsWithTheFallThatCutsItShort) {
     spawn();
     runFrames();
