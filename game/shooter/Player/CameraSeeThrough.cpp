@@ -537,10 +537,13 @@ bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others)
     const std::optional<float> right = reachTowards(1);
     const std::optional<float> left = right ? reachTowards(-1) : std::nullopt;
     if (!left || *right + *left > pillarWidth) return false;
-    // And standing alone: no other solid right beside it, as the next piece of a wall built of pieces is.
+    // And standing alone: no other solid right beside it, as the next piece of a wall built of pieces is. The bars of
+    // a gate hung on it are no such piece: the camera looks through them as through the pillar.
     const float start = std::max(in.distance - besidePillar, 0.0f);
     const float span = std::min(length - out.distance + besidePillar, length) - start;
-    const auto other = [&](const RayHit& hit) { return hit.collider != &solid && !isSlenderScenery(*hit.collider); };
+    const auto other = [&](const RayHit& hit) {
+        return hit.collider != &solid && !isSlenderScenery(*hit.collider) && !isGateBars(*hit.collider);
+    };
     for (const float sign : {1.0f, -1.0f})
         if (Physics::castRay(from + along * start + side * (sign * pillarWidth), along, span, others, Triggers::Ignore,
                              other))
