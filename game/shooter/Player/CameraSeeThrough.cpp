@@ -401,6 +401,25 @@ bool spansTheViewHeight(const Collider& post, const Camera& camera) {
     return rect && rect->first.y <= 0 && rect->second.y >= 1;
 }
 
+/// Whether the line from `origin` along `direction`, a unit vector, passes through `box` within `reach` metres.
+bool meetsBox(const Bounds& box, Vec3 origin, Vec3 direction, float reach) {
+    float enter = 0;
+    float leave = reach;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = box.min()[axis] - origin[axis];
+        const float high = box.max()[axis] - origin[axis];
+        if (std::abs(direction[axis]) < 1e-6f) {
+            if (low > 0 || high < 0) return false;
+            continue;
+        }
+        const float first = low / direction[axis];
+        const float second = high / direction[axis];
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+    }
+    return enter <= leave;
+}
+
 /// The box round a sign's board and posts, of which `piece` is one: those of its pieces on `layers`.
 Bounds signBounds(const Collider& piece, LayerMask layers) {
     const Ref<Transform> sign = piece.transform().parent() ? piece.transform().parent() : piece.transform();
@@ -518,10 +537,13 @@ bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others)
     const std::optional<float> right = reachTowards(1);
     const std::optional<float> left = right ? reachTowards(-1) : std::nullopt;
     if (!left || *right + *left > pillarWidth) return false;
-    // And standing alone: no other solid right beside it, as the next piece of a wall built of pieces is.
+    // And standing alone: no other solid right beside it, as the next piece of a wall built of pieces is. The bars of
+    // a gate hung on it are no such piece: the camera looks through them as through the pillar.
     const float start = std::max(in.distance - besidePillar, 0.0f);
     const float span = std::min(length - out.distance + besidePillar, length) - start;
-    const auto other = [&](const RayHit& hit) { return hit.collider != &solid && !isSlenderScenery(*hit.collider); };
+    const auto other = [&](const RayHit& hit) {
+        return hit.collider != &solid && !isSlenderScenery(*hit.collider) && !isGateBars(*hit.collider);
+    };
     for (const float sign : {1.0f, -1.0f})
         if (Physics::castRay(from + along * start + side * (sign * pillarWidth), along, span, others, Triggers::Ignore,
                              other))
@@ -1416,11 +1438,12 @@ void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float 
         weighed.add(body);
         const std::optional<Bounds> drawn = drawnBounds(*body);
         if (!drawn) continue;
-        addPartsNearTheLens(*body, eye, inTheWay);
         // The margin takes in the near plane's whole picture, a few centimetres round the lens: a body that it cuts
         // open where it is in view lies within it. One that only reaches past the camera's side is not cut in the
         // picture.
         const bool cameraIn = Bounds{drawn->center, drawn->extents + Vec3::one * drawnMargin}.contains(eye);
+        const bool aimedAt = !cameraIn && isAimedFoe(camera, *body, *drawn);
+        addPartsNearTheLens(*body, eye, aimedAt ? aimedFoeShownShare : shownShare, inTheWay);
         const bool fills =
             camera.worldToViewport(drawn->center).z < playerDepth && viewShare(camera, *drawn) > fillShare;
         if (!cameraIn && !fills) continue;
@@ -1431,7 +1454,8 @@ void CameraSeeThrough::findFillingTheView(const Camera& camera, Vec3 eye, float 
     }
 }
 
-void CameraSeeThrough::addPartsNearTheLens(const RenderRagdoll& body, Vec3 eye, List<Ref<Renderer>>& inTheWay) {
+void CameraSeeThrough::addPartsNearTheLens(const RenderRagdoll& body, Vec3 eye, float least,
+                                           List<Ref<Renderer>>& inTheWay) {
     // Each part by its own distance, as props are: the gun that a soldier holds out towards the lens fades before his
     // boots do.
     for (const Ref<Renderer>& part : body.transform().getComponentsInChildren<Renderer>()) {
@@ -1439,11 +1463,23 @@ void CameraSeeThrough::addPartsNearTheLens(const RenderRagdoll& body, Vec3 eye, 
         const Bounds box = part->bounds();
         const float away = distance(box.closestPoint(eye), eye);
         const float room = (away - lensFadeEnd) / std::max(lensFadeStart - lensFadeEnd, 1e-3f);
-        const float share = lerp(shownShare, 1.0f, clamp01(room));
+        const float share = lerp(least, 1.0f, clamp01(room));
         if (share >= 1) continue;
         nearTheLens[part] = share;
         if (!inTheWay.contains(part)) inTheWay.add(part);
     }
+}
+
+bool CameraSeeThrough::isAimedFoe(const Camera& camera, const RenderRagdoll& body, const Bounds& drawn) const {
+    if (!followsPlayer()) return false;
+    const Ref<PlayerBehaviour> player = rig->target->getComponent<PlayerBehaviour>();
+    if (!player || !player->IsAiming() || !player->IsAlive()) return false;
+    const Ref<CombatUnit> own = player->CombatUnitMy;
+    // The unit sits on the character below the body.
+    const Ref<CombatUnit> unit = body.getComponentInChildren<CombatUnit>();
+    if (!own || !unit || unit == own || unit->IsDeath() || !unit->IsEnemy(own)) return false;
+    const Transform& view = camera.transform();
+    return meetsBox(drawn, view.position(), view.forward(), fillReach);
 }
 
 void CameraSeeThrough::findCoveringFoes(const Camera& camera, Vec3 eye, float playerDepth,

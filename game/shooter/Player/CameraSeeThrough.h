@@ -5,6 +5,7 @@
 #include "game/Game.h"
 
 namespace engine {
+struct Bounds;
 class Camera;
 class Collider;
 struct RayHit;
@@ -43,8 +44,9 @@ bool isUnderSlope(const engine::Collider& solid, Vec3 point);
 bool isStoutScenery(const engine::Collider& collider);
 
 /// Whether the line from `from` to `to` passes right through `solid` as through a pillar, from outside it at both ends:
-/// a pillar's width across, reaching well over the line, and with nothing else of `others` standing right beside it.
-/// So is the foot of a radio mast, or the leg of a crane, though that is one piece with the rest of the crane; not a
+/// a pillar's width across, reaching well over the line, and with nothing else of `others` standing right beside it
+/// but the bars of a gate (`isGateBars`) hung on it, as on the pier of a gateway. So is the foot of a radio mast, or
+/// the leg of a crane, though that is one piece with the rest of the crane; not a
 /// wall, nor a piece of one that a player built. The camera passes such a thing and looks back through it at the
 /// player, rather than stop in front of it, a hand's breadth behind his head, in the open.
 bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask others);
@@ -110,7 +112,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// camera and him thins; so does a sign whose board and posts stand from the bottom of the picture to its top. An enemy
 /// of the player stays whole where it stands beside the camera without covering him, since that is one that he has to
 /// see to fight, as in the close fight in a shop, unless it comes within a step of the lens, where every character but
-/// the boss fades by its nearness as a prop at the lens does, also in front of the sight while he aims down it; only
+/// the boss fades by its nearness as a prop at the lens does, also in front of the sight while he aims down it, though
+/// not below `aimedFoeShownShare` where it is under his crosshair and not cut open by the near plane; only
 /// the boss, which from there hides the whole picture, is thinned, lightly, also where it covers him. Another that
 /// stands on the camera's line to him and covers much of his figure is thinned, but less than other bodies, so that
 /// both read: he through it, and it as a foe to shoot. And one whose picture the camera stands in, or that the near
@@ -170,6 +173,10 @@ public:
     /// `shownShare`.
     float lensFadeStart = 1.2f;
     float lensFadeEnd = 0.5f;
+    /// How much at least still shows, while he aims, of a foe of his under the crosshair within `lensFadeStart` of
+    /// the lens: it is the one that he shoots at, a step before the sight, and a ghost of it would hide what he fights.
+    /// One whose picture the camera stands in, which the near plane cuts open, fades as any other does.
+    float aimedFoeShownShare = 0.8f;
     /// How much of the scenery, a sign, a crown or a car that makes way still shows. Fainter than a character: a leg of
     /// a tower or a crown right at the lens spans much of the picture, and at a character's share it still reads as a
     /// grey slab across the sky.
@@ -308,8 +315,11 @@ private:
     /// its near plane cuts open, and the parts of any that come within `lensFadeStart` of it; not those within `own`.
     void findFillingTheView(const engine::Camera& camera, Vec3 eye, float playerDepth, Ref<engine::Transform> own,
                             List<Ref<engine::Renderer>>& inTheWay);
-    /// The parts of `body` within `lensFadeStart` of `eye`, each noted in `nearTheLens` with what of it shows.
-    void addPartsNearTheLens(const RenderRagdoll& body, Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
+    /// The parts of `body` within `lensFadeStart` of `eye`, each noted in `nearTheLens` with what of it shows, no
+    /// less than `least`.
+    void addPartsNearTheLens(const RenderRagdoll& body, Vec3 eye, float least, List<Ref<engine::Renderer>>& inTheWay);
+    /// Whether the player aims at `body`, drawn in `drawn`, a foe of his that the line through the crosshair meets.
+    bool isAimedFoe(const engine::Camera& camera, const RenderRagdoll& body, const engine::Bounds& drawn) const;
     /// In construct mode, the scenery whose picture the camera or its near plane stands in, where no collider keeps it
     /// out: the arms of a cactus, the eaves of a roof.
     void findSceneryAround(const engine::Camera& view, List<Ref<engine::Renderer>>& inTheWay) const;
