@@ -11,6 +11,8 @@ void PlayerWeaponMobileInput::Subscribe() {
     for (auto* event :
          {&Events::SceneLoaded, &Events::GameResumed, &Events::PlayerGetOutVehicle, &Events::PlayerShowWeapon})
         listen(*event, &PlayerWeaponMobileInput::showIfArmed);
+    listen(Events::PlayerAimActivated, &PlayerWeaponMobileInput::followAim);
+    listen(Events::PlayerAimDeactivated, &PlayerWeaponMobileInput::followAim);
     hideOn(Events::PlayerHideWeapon, Events::PlayerDropWeapon, Events::GamePaused, Events::GameFinished,
            Events::PlayerGetInVehicle);
 }
@@ -22,8 +24,16 @@ void PlayerWeaponMobileInput::showIfArmed() {
 }
 
 void PlayerWeaponMobileInput::OnAimActivateClick() {
-    isAimActivate = !isAimActivate;
     Events::AimActivateRequested.Call();
+    // A click that the player cannot act on, during a reload say, changes nothing.
+    followAim();
+}
+
+void PlayerWeaponMobileInput::followAim() {
+    // The flag says whether the player aims, whatever ended it: a reload, a change of weapon, a car, a death. Left on
+    // after those, building would take it for an aim to end, and its click would start one.
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
+    isAimActivate = player && player->IsAiming();
 }
 
 void PlayerWeaponMobileInput::SetIsAimActivate(bool aim) {

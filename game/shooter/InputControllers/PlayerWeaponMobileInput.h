@@ -13,12 +13,14 @@ public:
     void OnReloadClick() { Events::ReloadRequested.Call(); }
     void OnAimActivateClick();
 
+    /// Whether the player aims.
     bool IsAimActivate() const { return isAimActivate; }
     /// A change acts like a click on the aim button.
     void SetIsAimActivate(bool aim);
 
 private:
     void showIfArmed();
+    void followAim();
 
     bool isAimActivate = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/InputControllers/InputController.h"
 #include "game/shooter/Player/CameraState.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Weapons/PlayerWeapon.h"
@@ -30,6 +31,10 @@ constexpr int firstMiddleColumn = 5;
 constexpr int lastMiddleColumn = 10;
 /// The cosine of the slope of ground and floors, which fill the bottom of any picture.
 constexpr float groundCosine = 0.7f;
+/// Degrees of look, all told, and metres of way within which the player has not looked round nor gone anywhere since
+/// the view went to the sights.
+constexpr float stillLook = 0.5f;
+constexpr float stillWay = 0.1f;
 
 }  // namespace
 
@@ -63,6 +68,7 @@ void BrackwaterCamera::listenToHub() {
 }
 
 void BrackwaterCamera::onLateUpdate() {
+    lookedSinceSights += std::abs(InputController::HorizontalRotation) + std::abs(InputController::VerticalRotation);
     settleRecoil();
     currentState->OnUpdate();
 }
@@ -74,9 +80,25 @@ void BrackwaterCamera::ChangeState(Shared<CameraState> state) {
     // The sights are beside the line along which the camera over the shoulder looks: going to them and back, the
     // camera would look past what the crosshair was on, a foe at the range of a fight by a body's width, and the
     // burst fired at it would miss.
-    const bool sightsChange = (currentState == playerState && state == playerAimingState) ||
-                              (currentState == playerAimingState && state == playerState);
-    const std::optional<Vec3> aimedAt = sightsChange ? aimPoint() : std::nullopt;
+    const bool toSights = currentState == playerState && state == playerAimingState;
+    const bool fromSights = currentState == playerAimingState && state == playerState;
+    std::optional<Vec3> aimedAt = toSights || fromSights ? aimPoint() : std::nullopt;
+    // What lies near the player the view turns only part of the way to as it goes to the sights, whose crosshair then
+    // rests on something else. Coming back from them where he stood, without having looked round meanwhile, the camera
+    // keeps what it kept going there, and so comes back to the view that it had: in and out by a wall, it does not
+    // creep along it.
+    const bool stoodStill =
+        lookedSinceSights < stillLook && distance(transform().position(), sightsTakenFrom) < stillWay;
+    if (fromSights && sightsTakenOn && stoodStill) aimedAt = sightsTakenOn;
+    if (toSights) {
+        sightsTakenFrom = transform().position();
+        // The point of the crosshair's own line, at the depth of what it was on: that of a foe beside it is the middle
+        // of the part that a shot would go to, a little off the line.
+        const Transform& lens = *cameraTransform;
+        sightsTakenOn = aimedAt ? std::optional(lens.position() + lens.forward() * distance(lens.position(), *aimedAt))
+                                : std::nullopt;
+        lookedSinceSights = 0;
+    }
     if (currentState) currentState->OnExit();
     currentState = state;
     currentState->OnEnter();

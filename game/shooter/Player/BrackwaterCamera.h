@@ -87,6 +87,9 @@ private:
     Shared<CameraState> currentState;
     engine::Tween shaking;
     Vec2 recoil;  ///< Degrees of kick, of yaw and of pitch, that the view has yet to settle back from.
+    std::optional<Vec3> sightsTakenOn;  ///< What the crosshair was on as the view last went to the sights.
+    Vec3 sightsTakenFrom;  ///< Where the rig stood then.
+    float lookedSinceSights = 0;  ///< Degrees, all told, that the player has turned the view by since.
 };
 
 }  // namespace Brackwater

@@ -41,6 +41,10 @@ constexpr float aimTime = 0.1f;  ///< Seconds.
 /// Metres ahead of the camera within which it does not turn to keep what the crosshair was on under it, as it goes to
 /// the sights or back: so near, that would swing the view round.
 constexpr float nearestSight = 0.5f;
+/// Degrees, of yaw and of pitch, by which the view turns at the most to keep what the crosshair was on under it. From
+/// the eye, half a metre left of the camera over the shoulder, that keeps what lies some 2.5 m off or further: a foe at
+/// the player's elbow would take a turn of some 45 degrees, and the view instead turns only this far towards him.
+constexpr float greatestSightTurn = 10;
 /// Metres of room that the other shoulder has to leave beyond this one's before the camera goes over to it.
 constexpr float shoulderSwapGain = 1;
 /// Metres beyond the camera, or his shoulder, on its outer side, within which a wall that runs along beside it fills
@@ -488,6 +492,7 @@ void CameraFollowState::turn(float yaw, float pitch) {
 void CameraFollowState::keepInSight(Vec3 point) {
     sight = point;
     sightSince = Time::now();
+    sightFrom = Vec2(brackwaterCamera->transform().eulerAngles().y, pivotCurrentLocalRotation.x);
     ownTurn = Vec2::zero;
 }
 
@@ -511,9 +516,12 @@ void CameraFollowState::turnOntoSight(Vec3 place) {
         return;
     }
 
-    brackwaterCamera->transform().setRotation(Quat::euler(0, look->x + ownTurn.x, 0));
+    // By a few degrees at the most: a swing of tens of them, onto what stands at his elbow, loses the picture.
+    const float yaw = clamp(deltaAngle(sightFrom.x, look->x), -greatestSightTurn, greatestSightTurn);
+    const float pitch = clamp(look->y - sightFrom.y, -greatestSightTurn, greatestSightTurn);
+    brackwaterCamera->transform().setRotation(Quat::euler(0, sightFrom.x + yaw + ownTurn.x, 0));
     const auto [lowest, highest] = pitchLimits();
-    pivotCurrentLocalRotation.x = clamp(look->y - ownTurn.y, lowest, highest);
+    pivotCurrentLocalRotation.x = clamp(sightFrom.y + pitch - ownTurn.y, lowest, highest);
     brackwaterCamera->pivot->setLocalRotation(Quat::euler(pivotCurrentLocalRotation));
 }
 

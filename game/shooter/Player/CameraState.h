@@ -101,7 +101,8 @@ private:
     /// The least and the most pitch, in degrees, for the way the player stands.
     std::pair<float, float> pitchLimits() const;
     /// While `keepInSight` holds, turns the view so that the camera, on its way to `place` in this frame, looks at
-    /// what the crosshair was on, and then by as much again as the player has turned it since.
+    /// what the crosshair was on, turned by a few degrees at the most, and then by as much again as the player has
+    /// turned it since.
     void turnOntoSight(Vec3 place);
     /// The yaw of the rig and the pitch of the pivot, in degrees, at which the camera at `lens`, in the pivot's space,
     /// looks at `point`; none where it lies too near to be looked at from there.
@@ -110,6 +111,7 @@ private:
     Vec3 pivotCurrentLocalRotation;  ///< What the pivot is steered to.
     std::optional<Vec3> sight;  ///< What the crosshair was on as the state was entered, while it is kept in view.
     float sightSince = 0;  ///< Game time.
+    Vec2 sightFrom;  ///< Degrees: the yaw of the rig and the pitch of the pivot as the sight was taken.
     Vec2 ownTurn;  ///< Degrees, right and up, that the view has been turned by since then.
 };
 

@@ -191,6 +191,9 @@ void PlayerBehaviour::startAiming() {
 }
 
 void PlayerBehaviour::stopAiming() {
+    // Whatever ends the aim, or would have ended it during a reload, a change of weapon, building or a car, also ends
+    // the reload's promise to bring it back: after building, the scope came back for a moment unasked.
+    aimAfterReload = false;
     if (!aiming) return;
 
     aiming = false;
@@ -287,10 +290,10 @@ void PlayerBehaviour::reload() {
     reloading = true;
     animator->setTrigger(animationParameters.reloadTrigger);
     weaponSettings.CurrentWeapon->Reload();
-    // Firing the magazine empty does not take the aim away: the scope comes back with the full magazine, as the aim
-    // button, which stays on, says.
-    aimAfterReload = aiming;
+    // Firing the magazine empty does not take the aim away: the scope comes back with the full magazine.
+    const bool wasAiming = aiming;
     stopAiming();
+    aimAfterReload = wasAiming;
 }
 
 void PlayerBehaviour::FinishedReloading() {
@@ -303,8 +306,9 @@ void PlayerBehaviour::FinishedReloading() {
     const bool aimAgain = std::exchange(aimAfterReload, false);
     if (!grenade.asked) {
         const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+        // Not for a weapon that is to be put away next, asked for during the reload.
         if (aimAgain && alive && isOnFoot() && weapon && weapon->ScopeSettings.IsAimingAvailable && !swappingWeapon &&
-            !aiming)
+            !swapWhenFree && !aiming)
             startAiming();
         return;
     }
