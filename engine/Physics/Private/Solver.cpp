@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Physics/ContactRule.h"
 #include "engine/Physics/Private/Body.h"
 #include "engine/Physics/Private/Link.h"
 
@@ -23,7 +24,6 @@ namespace engine::simulation {
 namespace {
 
 constexpr float secondsUntilSleep = 0.8f;
-constexpr float slowestBounce = 1;  ///< Metres a second.
 constexpr float linkWarmStart = 0.85f;
 
 /// Four floats that are added and multiplied lane by lane, in one instruction where the processor has one.
@@ -686,7 +686,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
         store(row.m_relpos2CrossNormal, secondArm);
 
         const float penetration = point.getDistance() + settings.m_linearSlop;
-        const float bounce = bounceOf(point, arms, firstBody, secondBody, settings);
+        const float bounce = bounceOf(point, arms, firstBody, secondBody);
         row.m_friction = point.m_combinedFriction;
 
         row.m_appliedImpulse = (settings.m_solverMode & SOLVER_USE_WARMSTARTING) != 0
@@ -751,7 +751,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
 
     /// The speed at which the bodies are to part, from the speed at which they meet at the start of the step.
     static float bounceOf(const btManifoldPoint& point, const Arms& arms, const btRigidBody* firstBody,
-                          const btRigidBody* secondBody, const btContactSolverInfo& settings) {
+                          const btRigidBody* secondBody) {
         const Lanes firstVelocity =
             firstBody ? load(firstBody->getLinearVelocity()) + cross(load(firstBody->getAngularVelocity()), arms.first)
                       : Lanes{};
@@ -759,11 +759,7 @@ class LinkSolver final : public btSequentialImpulseConstraintSolver {
                                                       cross(load(secondBody->getAngularVelocity()), arms.second)
                                                 : Lanes{};
         const float approach = dot(load(point.m_normalWorldOnB), firstVelocity - secondVelocity);
-        float bounce = std::fabs(approach) < settings.m_restitutionVelocityThreshold
-                           ? 0.f
-                           : point.m_combinedRestitution * -approach;
-        if (bounce <= btScalar(0.)) bounce = 0.f;
-        return bounce;
+        return Physics::bounceSpeed(approach, point.m_combinedRestitution);
     }
 
     void setUpFriction(btSolverConstraint& row, Lanes axis, int first, int second, const btManifoldPoint& point,
@@ -1268,7 +1264,7 @@ struct Solver::Parts {
 Solver::Solver() : ground(makeImmovableBody()), parts(std::make_unique<Parts>()) {
     gDeactivationTime = secondsUntilSleep;
     parts->dispatcher.setDispatcherFlags(0);  // The contact margin is the same for shapes of every size.
-    parts->world.getSolverInfo().m_restitutionVelocityThreshold = slowestBounce;
+    parts->world.getSolverInfo().m_restitutionVelocityThreshold = Physics::slowestBounce;
 }
 
 Solver::~Solver() = default;

@@ -1,6 +1,7 @@
 #include "game/shooter/Grenade/PlayerGrenadeProjectile.h"
 
 #include "engine/Physics/Collider.h"
+#include "engine/Physics/ContactRule.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
@@ -132,13 +133,14 @@ Flight fly(Vec3 start, Vec3 velocity, LayerMask layers, float radius = 0) {
 Vec3 bounceOff(Vec3 velocity, const RayHit& hit, const PhysicsMaterial& material) {
     static const PhysicsMaterial standard;
     const PhysicsMaterial& surface = hit.collider && hit.collider->material ? *hit.collider->material : standard;
-    const float bounciness = bouncinessBetween(material, surface);
     const float into = std::min(dot(velocity, hit.normal), 0.0f);
+    // By the physics' own rule: one that meets a ceiling slowly, at the top of its arc, does not bounce off it.
+    const float outwards = Physics::bounceSpeed(into, bouncinessBetween(material, surface));
     const Vec3 along = velocity - hit.normal * into;
     const float alongSpeed = along.length();
     const float braking =
-        alongSpeed > 0 ? slidingFrictionBetween(material, surface) * (1 + bounciness) * -into / alongSpeed : 0;
-    return along * std::max(rollingShare, 1 - braking) - hit.normal * (into * bounciness);
+        alongSpeed > 0 ? slidingFrictionBetween(material, surface) * (outwards - into) / alongSpeed : 0;
+    return along * std::max(rollingShare, 1 - braking) + hit.normal * outwards;
 }
 
 /// How a grenade rolls out over the ground from `from`, its middle, at `velocity`, its spin braked by `drag`: where

@@ -280,6 +280,24 @@ TEST_F(GrenadeTest, AThrowOnOpenGroundIsForeseenToComeToRestWhereItDoes) {
     }
 }
 
+TEST_F(GrenadeTest, AThrowThatMeetsACeilingSlowlyIsForeseenToFallOffItWithoutABounce) {
+    enterRange();
+    const Ref<SceneObject> ceiling = spawnFromText("position: [0, 2.7, 4]\nBoxCollider: {size: [20, 0.2, 20]}");
+    runFrames();
+    const Ref<SceneObject> thrown = loadTemplate("game/projectiles/grenade.yaml");
+    const Collider& shape = *thrown->getComponent<Collider>();
+    // The top of its arc just reaches the ceiling: it meets it at under a metre a second, too slowly for the physics
+    // to bounce it off, and falls from it as from rest.
+    const List<Vec3> path = PlayerGrenadeProjectile::CalculateLandingPath({0, 1.5f, 0}, {0, 4.45f, 4}, shape);
+    // The path goes up to where it meets the ceiling, back down its radius to its middle, and falls on from there.
+    const auto met = std::ranges::max_element(path, {}, &Vec3::y);
+    ASSERT_NEAR(met->y, 2.6f, 0.001f);
+    ASSERT_GT(path.end() - met, 2);
+    const float fall = Physics::gravity().length() * square(PlayerGrenadeProjectile::timeStep) / 2;
+    EXPECT_NEAR(met[1].y - met[2].y, fall, 0.001f);
+    destroyNow(ceiling);
+}
+
 TEST_F(GrenadeTest, AChickenExplodesAfterItsFuseUnlessItIsDestroyed) {
     enterRange(targets);
     ChickenGrenade& doomed = releaseChicken({0, 0, 20});
