@@ -256,9 +256,15 @@ bool MeleeTurns::MayStrike(ZombieBehaviour& attacker, bool handToHand) {
         // and the player has not turned away from it, or its blows would stop short each time the mark grew old. Not
         // at a place well beside the crosshair, where the one on the crosshair strikes first, unless those there are
         // kept out of reach, as by the others round him where he faces bars or a wall.
-        if (record.hasTurn && weapon && isStillAtItsPlace(attacker, record, weapon->distanceAttack) &&
-            (!isShownOffCrosshair(attacker) || (isShownAsItsPlace(attacker, record) && isCrosshairBlocked(record))))
-            record.atPlaceAt = now;
+        if (record.hasTurn && weapon && isStillAtItsPlace(attacker, record, weapon->distanceAttack)) {
+            if (!isShownOffCrosshair(attacker) || (isShownAsItsPlace(attacker, record) && isCrosshairBlocked(record)))
+                record.atPlaceAt = now;
+            // Sent wider than that, as past a bench where its place has no ground, it asks the way again as the mark
+            // grows old, and strikes on while the way leads nowhere else. Held for the frame until it asked, it would
+            // call off each blow that it began there, and none would land; turned away from, it is held as before.
+            else if (now - record.atPlaceAt > forgetAfter && isShownWhereItWasSent(attacker, record))
+                WaitingPlace(attacker, weapon->distanceAttack);
+        }
         // Still on its way round, or kept from it by a wall or the crowd, it holds its blow as long as one in an alley:
         // the player would not see where it came from.
         // Hidden by his figure in front of him, where the crosshair passes beside it and a turn moves it only a little
@@ -1551,6 +1557,17 @@ bool MeleeTurns::isShownAsItsPlace(ZombieBehaviour& attacker, const Attacker& re
     const float radius = frontRow + slotInRows(record.slot, frontRow, record.room).beyond;
     const float placeShown =
         std::abs(offCrosshairAt(transform().position() + slotBearing(record.slot, frontRow, record.room) * radius));
+    return offCrosshair(attacker) <= placeShown + strikeSpread / 2;
+}
+
+bool MeleeTurns::isShownWhereItWasSent(ZombieBehaviour& attacker, const Attacker& record) const {
+    const HandHitAttackData* weapon = attacker.CurrentHandHitAttackData();
+    if (!weapon || record.place == Vec3::zero || record.slot < 0) return false;
+    const Vec3 centre = transform().position();
+    const float frontRow = weapon->distanceAttack + standOff;
+    const float radius = frontRow + record.beyond;
+    if (groundNear(centre + slotBearing(record.slot, frontRow, record.room) * radius, roomAround)) return false;
+    const float placeShown = std::abs(offCrosshairAt(centre + record.place * radius));
     return offCrosshair(attacker) <= placeShown + strikeSpread / 2;
 }
 

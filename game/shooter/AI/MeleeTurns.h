@@ -398,6 +398,9 @@ private:
     bool isStillAtItsPlace(ZombieBehaviour& attacker, const Attacker& record, float reach) const;
     /// The picture shows it no wider of the crosshair than its waiting place lies as the player looks now.
     bool isShownAsItsPlace(ZombieBehaviour& attacker, const Attacker& record) const;
+    /// As `isShownAsItsPlace`, against the place that it was sent to, which lies wider where its place as the player
+    /// looks now has no ground, as on a bench beside him; false where that place has ground, which it goes to.
+    bool isShownWhereItWasSent(ZombieBehaviour& attacker, const Attacker& record) const;
     /// Unless `thinnedShows` is false, not while the figure is thinned enough to show what is behind it.
     bool isBehindFigure(const engine::Camera& camera, Vec3 point, bool thinnedShows = true) const;
     /// Its chest is behind the player's figure, however thinned, and the crosshair is not on it.
