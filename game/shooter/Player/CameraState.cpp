@@ -157,6 +157,9 @@ constexpr float deathViewLeft = 0.12f;
 constexpr float deathViewRight = 0.88f;
 constexpr float deathViewTop = 0.8f;
 constexpr float deathViewBodyBottom = 0.36f;
+/// As `deathViewBodyBottom`, of a view turned aside from the body: its picture leans, and a foot that settles after the
+/// view is chosen sinks towards the buttons.
+constexpr float turnedBodyBottom = 0.4f;
 /// Where those buttons stand across the picture, with room for the girth of a big foe, and how high they reach: his
 /// killer stands over them where a view shows him so, else no lower than `deathViewKillerBottom`.
 constexpr float deathButtonsLeft = 0.22f;
@@ -925,7 +928,9 @@ void NoMovementState::OnEnter() {
     // The death screen opens in this frame: from the first, the camera frames the body where it is falling, and his
     // killer, rather than look on from behind him, where a killer that stood before him filled the picture under the
     // title. Once the body lies still it is framed as it lies.
-    if (const std::optional<View> view = framing(fallingBody())) placeAt(*view);
+    // Not turned aside, though: the body has yet to come to rest, and the search for it as it lies begins from the
+    // heading of this view.
+    if (const std::optional<View> view = framing(fallingBody(), nullptr, false)) placeAt(*view);
 }
 
 void NoMovementState::OnUpdate() {
@@ -1196,6 +1201,8 @@ constexpr float nearSides[] = {-fallenBodyLength / 2, fallenBodyLength / 2};
 
 }  // namespace
 
+const float NoMovementState::turnsAside[] = {0.3f, 0.7f, 0.25f, 0.75f, 0.2f, 0.8f};
+
 const NoMovementState::Search NoMovementState::searches[] = {
     {32, {4.5f, 3.5f, 2.6f}, openSides, 0.6f, 0},
     {50, {3.2f, 2.5f, 1.9f}, nearSides, 0.4f, 12},
@@ -1203,7 +1210,7 @@ const NoMovementState::Search NoMovementState::searches[] = {
 };
 
 std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen, bool clearOfTitleOnly,
-                                                                        bool tolerant) const {
+                                                                        bool tolerant, bool underTitleOnly) const {
     // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
     // of him than the title over his head and chest; only where no view keeps him clear of the title, under it. All
     // of that clear of what is drawn of everybody, where a view is, else only of where they stand. What is drawn of
@@ -1218,7 +1225,9 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     for (const bool roomByLook : {true, false})
         for (const bool clearOfTitle : {true, false})
             for (const bool clearOfButtons : {true, false}) {
-                if ((clearOfTitleOnly && !clearOfTitle) || (tolerant && (!roomByLook || clearOfButtons))) continue;
+                if ((clearOfTitleOnly && !clearOfTitle) || (underTitleOnly && clearOfTitle) ||
+                    (tolerant && (!roomByLook || clearOfButtons)))
+                    continue;
                 std::optional<View> cut;
                 for (const bool standBack : {false, true})
                     for (const Search& search : searches)
@@ -1231,11 +1240,37 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     return std::nullopt;
 }
 
-std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen, bool* killerSpoilt) const {
+std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const Body& fallen) const {
+    // By a doorway, under an awning or among posts, every view that frames the two round the middle between them may
+    // show the killer a stride off under the title, over the body. From the same places, turned aside, the picture has
+    // the body off its middle and the killer beside the words: that, with a post beside the body if need be, rather
+    // than the killer hidden under them.
+    if (!fallen.killer) return std::nullopt;
+    for (const bool tolerant : {false, true})
+        for (const bool roomByLook : {true, false})
+            for (const bool clearOfButtons : {true, false}) {
+                if (tolerant && (!roomByLook || clearOfButtons)) continue;
+                // What is drawn of him lies wholly in the picture: cut by its edge, he stood at the lens.
+                for (const bool standBack : {false, true})
+                    for (const Search& search : searches)
+                        if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons, true, roomByLook,
+                                                                       standBack, nullptr, tolerant, false, turnsAside))
+                            return both;
+            }
+    return std::nullopt;
+}
+
+std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen, bool* killerSpoilt,
+                                                              bool turnAside) const {
     ++brackwaterCamera->deathViewSearches;
     openPlaces.clear();
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
-    if (const std::optional<View> both = framingWithKiller(fallen)) return both;
+    // Where none keeps him clear of the title, one turned aside from the two may; only where none does either, he
+    // stands under it.
+    if (const std::optional<View> both = framingWithKiller(fallen, true)) return both;
+    if (turnAside)
+        if (const std::optional<View> both = framingTurnedAside(fallen)) return both;
+    if (const std::optional<View> both = framingWithKiller(fallen, false, false, true)) return both;
     if (!fallen.killer) return std::nullopt;
     std::optional<View> spoilt;
     if (const std::optional<View> view = framingAlone(fallen, spoilt)) return view;
@@ -1271,7 +1306,7 @@ std::optional<NoMovementState::View> NoMovementState::framingAlone(const Body& f
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
                                                                 bool clearOfButtons, bool clearOfTitle, bool roomByLook,
                                                                 bool standBack, std::optional<View>* cut, bool tolerant,
-                                                                bool shifted) const {
+                                                                bool shifted, std::span<const float> turns) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -1365,10 +1400,14 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         return !Physics::castRay(view.position, body - view.position, distance(view.position, body), standing,
                                  Triggers::Ignore);
     };
+    // Whether the view that `clearView` weighs is turned aside from what it frames.
+    bool turned = false;
     const auto clearView = [&](const View& view) {
         killerCut = false;
         for (const Vec3 point : bodyPoints)
-            if (!inPicture(view, point, deathViewBodyBottom) || (!tolerant && besidePost(view, point))) return false;
+            if (!inPicture(view, point, turned ? turnedBodyBottom : deathViewBodyBottom) ||
+                (!tolerant && besidePost(view, point)))
+                return false;
         if (crowds(view.position, roomByLook)) return false;
         // The searches of one look for a view try the same places for each thing that they ask of the killer: what
         // the walls leave of each is weighed once.
@@ -1423,7 +1462,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                 return false;
         // Laid out beside the words, towards the picture's edge, the whole of his box is in it: the camera fades a
         // foe that stands at its edge.
-        if (offMiddle && fallen.killerDrawn) {
+        if ((offMiddle || turned) && fallen.killerDrawn) {
             const auto box = pictureOf(*fallen.killerDrawn, seen);
             if (!box || box->first.x < 0 || box->first.y < 0 || box->second.x > 1 || box->second.y > 1) return false;
         }
@@ -1462,11 +1501,21 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                 const float yaw = heading + sign * float(step) * deathHeadingStep;
                 for (const float near : distances) {
                     const Vec3 ahead = Quat::euler(search.pitch, yaw, 0) * Vec3::forward;
-                    const View view{middle - ahead * std::min(near + spread * deathViewSpread, standBackMost),
-                                    Quat::euler(search.pitch - lift, yaw, 0), fieldOfView};
-                    if (!clearView(view)) continue;
-                    if (!killerCut) return view;
-                    if (!*cut) *cut = view;
+                    const Vec3 place = middle - ahead * std::min(near + spread * deathViewSpread, standBackMost);
+                    for (const float across : turns) {
+                        turned = across != 0.5f;
+                        // Turned aside, the body lies at `across` in the picture, at its own height.
+                        const float aside =
+                            std::atan((across - 0.5f) * 2 * tanHalf * camera.aspect()) * radiansToDegrees;
+                        const View view{place,
+                                        across == 0.5f ? Quat::euler(search.pitch - lift, yaw, 0)
+                                                       : Quat::lookRotation(body - place) * Quat::euler(0, -aside, 0) *
+                                                             Quat::euler(-lift, 0, 0),
+                                        fieldOfView};
+                        if (!clearView(view)) continue;
+                        if (!killerCut) return view;
+                        if (!*cut) *cut = view;
+                    }
                 }
             }
         }
