@@ -1,6 +1,7 @@
 #include "game/shooter/Player/CameraState.h"
 
 #include <array>
+#include <chrono>
 #include <span>
 
 #include "engine/Animation/Animator.h"
@@ -144,6 +145,9 @@ constexpr float postClearance = 0.12f;
 /// Metres from the camera within which no post or lamp may stand in the picture at all: so near, it runs across the
 /// whole of it, a dark bar beside the body and the killer.
 constexpr float postsBeforeCamera = 3;
+/// Metres round the body within which the posts and lamps near the places that a look for a view tries are found
+/// once for all of them; for a place further off, they are found for it alone.
+constexpr float slenderReach = 16;
 constexpr int postSteps = 8;
 /// Degrees round the body between two headings that the search tries, out both ways from the camera's own.
 constexpr float deathHeadingStep = 30;
@@ -207,6 +211,15 @@ constexpr float killerWalkedOn = 1;
 /// he is that big.
 constexpr float standBackStep = 1;
 constexpr float bigKillerHeight = 2.5f;
+
+/// Keeps in `longest` the longest real time, in seconds, that one of its scopes took.
+struct LongestScope {
+    float& longest;
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+    ~LongestScope() {
+        longest = std::max(longest, std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count());
+    }
+};
 
 /// Whether `at`, across and up from the lower left corner of the picture, lies under the death screen's title.
 bool underTitle(Vec3 at) {
@@ -971,8 +984,10 @@ void NoMovementState::OnUpdate() {
             // Walked on, in under the title, he is framed anew only where a view keeps him clear of it; where none
             // does, or the one that does is the one that it already has, it stays, and looks again once he has moved
             // on. Where he stood under it from the first, no view that framed him kept him clear of it.
+            const LongestScope timed{brackwaterCamera->deathViewLongest};
             ++brackwaterCamera->deathViewSearches;
             openPlaces.clear();
+            surroundings.reset();
             const std::optional<View> view = framingWithKiller(fallen, inPicture);
             const bool same = view && distance(view->position, to->position) < 0.01f;
             killerMissedAt = view && !same ? std::nullopt : fallen.killer;
@@ -1262,8 +1277,10 @@ std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const B
 
 std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen, bool* killerSpoilt,
                                                               bool turnAside) const {
+    const LongestScope timed{brackwaterCamera->deathViewLongest};
     ++brackwaterCamera->deathViewSearches;
     openPlaces.clear();
+    surroundings.reset();
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
     // Where none keeps him clear of the title, one turned aside from the two may; only where none does either, he
     // stands under it.
@@ -1342,9 +1359,28 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
     for (const Vec3 limb : fallen.limbs) bodyPoints.add(limb);
     // The posts and lamps round him, which a camera that sees one on this side of him, beside him in the picture,
     // would show rising across his body, or splitting the picture between him and his killer.
-    List<Vec3> posts;
-    for (const Ref<Collider>& near : Physics::overlapSphere(body, postsAround, walls, Triggers::Ignore))
-        if (isSlenderScenery(*near)) posts.add(near->bounds().center.withY(body.y));
+    // The searches of one look for a view each ask for them round the same body, and for the posts and lamps that
+    // stand near the places round it that they try: both are found once.
+    if (!surroundings || surroundings->body != body) {
+        surroundings.emplace(Surroundings{body});
+        for (const Ref<Collider>& near : Physics::overlapSphere(body, postsAround, walls, Triggers::Ignore))
+            if (isSlenderScenery(*near)) surroundings->posts.add(near->bounds().center.withY(body.y));
+        for (const Ref<Collider>& near : Physics::overlapSphere(body, slenderReach, walls, Triggers::Ignore))
+            if (isSlenderScenery(*near)) surroundings->slender.add(near);
+    }
+    const List<Vec3>& posts = surroundings->posts;
+    // The posts and lamps whose solid comes within `postsBeforeCamera` of `eye`.
+    const auto postsBefore = [&](Vec3 eye) {
+        List<Ref<Collider>> before;
+        if (distance(eye, body) + postsBeforeCamera > slenderReach) {
+            for (const Ref<Collider>& near : Physics::overlapSphere(eye, postsBeforeCamera, walls, Triggers::Ignore))
+                if (isSlenderScenery(*near)) before.add(near);
+        } else {
+            for (const Ref<Collider>& near : surroundings->slender)
+                if (distance(near->closestPoint(eye), eye) <= postsBeforeCamera) before.add(near);
+        }
+        return before;
+    };
     const auto besidePost = [&](const View& view, Vec3 point) {
         const std::optional<Vec3> at = inView(view, point);
         return at && std::ranges::any_of(posts, [&](Vec3 post) {
@@ -1371,9 +1407,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
         if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty()) return false;
         // Up its length, from its foot to its top.
-        for (const Ref<Collider>& near :
-             Physics::overlapSphere(view.position, postsBeforeCamera, walls, Triggers::Ignore)) {
-            if (!isSlenderScenery(*near)) continue;
+        for (const Ref<Collider>& near : postsBefore(view.position)) {
             const Bounds post = near->bounds();
             for (int step = 0; step <= postSteps; ++step) {
                 const Vec3 point = post.center + Vec3::up * (post.extents.y * (2 * float(step) / postSteps - 1));

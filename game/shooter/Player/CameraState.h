@@ -260,6 +260,14 @@ private:
     using OpenPlace = std::tuple<const Search*, std::array<float, 7>, bool>;
     /// Of the places tried in one look for a view, whether the walls and the furniture leave the body in sight.
     mutable std::map<OpenPlace, bool> openPlaces;
+    /// Of one look for a view: the body that it frames; the posts and lamps round it, at its height; and those further
+    /// round it, among which stand the ones near the places that it tries.
+    struct Surroundings {
+        Vec3 body;
+        List<Vec3> posts;
+        List<Ref<engine::Collider>> slender;
+    };
+    mutable std::optional<Surroundings> surroundings;
     View from;  ///< Where the camera stood as it began to draw back.
     float fromFieldOfView = 0;  ///< Degrees, as it began to draw back.
     std::optional<View> to;
