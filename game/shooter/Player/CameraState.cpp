@@ -169,6 +169,7 @@ constexpr float turnedBodyBottom = 0.4f;
 constexpr float deathButtonsLeft = 0.22f;
 constexpr float deathButtonsRight = 0.78f;
 constexpr float deathButtonsTop = 0.34f;
+constexpr float deathButtonsBottom = 0.24f;
 constexpr float deathViewKillerBottom = 0.3f;
 /// Across the picture, at the height of the death screen's words, the points through which the camera has to see at
 /// least this share of the way to the body past all that is drawn there: from over a shop's doorway, the awning and the
@@ -228,6 +229,13 @@ bool underTitle(Vec3 at) {
     };
     return under(deathTitleLeft, deathTitleRight, deathTitleBottom) ||
            under(deathSkullLeft, deathSkullRight, deathSkullBottom);
+}
+
+/// Whether `at`, across and up from the lower left corner of the picture, lies behind the buttons of the screen after
+/// a death.
+bool behindButtons(Vec3 at) {
+    return at.x >= deathButtonsLeft && at.x <= deathButtonsRight && at.y >= deathButtonsBottom &&
+           at.y <= deathButtonsTop;
 }
 
 /// The middle of the top of what is drawn of a killer: a big foe's spikes and raised arms stand well over his head,
@@ -1453,9 +1461,11 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         if (known == openPlaces.end()) known = openPlaces.emplace(place, openOnBody(view)).first;
         if (!known->second) return false;
         const Vec3 across = view.rotation * Vec3::right;
+        // Nor, where the killer has to stand clear of the buttons, behind them: a second zombie that clawed at him
+        // stood there, its head over the button's top.
         if (std::ranges::any_of(bystanders, [&](Vec3 point) {
                 const std::optional<Vec3> at = inView(view, point);
-                return at && underTitle(*at);
+                return at && (underTitle(*at) || (clearOfButtons && behindButtons(*at)));
             }))
             return false;
         // What is drawn of his killer, a big foe's arms and spikes too, stands wholly in the picture, and not where the
