@@ -1,7 +1,6 @@
 #include "game/shooter/Player/CameraState.h"
 
 #include <array>
-#include <chrono>
 #include <span>
 
 #include "engine/Animation/Animator.h"
@@ -213,13 +212,11 @@ constexpr float killerWalkedOn = 1;
 constexpr float standBackStep = 1;
 constexpr float bigKillerHeight = 2.5f;
 
-/// Keeps in `longest` the longest real time, in seconds, that one of its scopes took.
+/// Keeps in `longest` the most processor time of this thread, in seconds, that one of its scopes took.
 struct LongestScope {
     float& longest;
-    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
-    ~LongestScope() {
-        longest = std::max(longest, std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count());
-    }
+    double began = Time::threadProcessor();
+    ~LongestScope() { longest = std::max(longest, float(Time::threadProcessor() - began)); }
 };
 
 /// Whether `at`, across and up from the lower left corner of the picture, lies under the death screen's title.
