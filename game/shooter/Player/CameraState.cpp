@@ -148,6 +148,9 @@ constexpr float postClearance = 0.12f;
 /// Metres from the camera within which no post or lamp may stand in the picture at all: so near, it runs across the
 /// whole of it, a dark bar beside the body and the killer.
 constexpr float postsBeforeCamera = 3;
+/// Metres round the body within which the posts and lamps near the places that a look for a view tries are found
+/// once for all of them; for a place further off, they are found for it alone.
+constexpr float slenderReach = 16;
 constexpr int postSteps = 8;
 /// Degrees round the body between two headings that the search tries, out both ways from the camera's own.
 constexpr float deathHeadingStep = 30;
@@ -161,11 +164,15 @@ constexpr float deathViewLeft = 0.12f;
 constexpr float deathViewRight = 0.88f;
 constexpr float deathViewTop = 0.8f;
 constexpr float deathViewBodyBottom = 0.36f;
+/// As `deathViewBodyBottom`, of a view turned aside from the body: its picture leans, and a foot that settles after the
+/// view is chosen sinks towards the buttons.
+constexpr float turnedBodyBottom = 0.4f;
 /// Where those buttons stand across the picture, with room for the girth of a big foe, and how high they reach: his
 /// killer stands over them where a view shows him so, else no lower than `deathViewKillerBottom`.
 constexpr float deathButtonsLeft = 0.22f;
 constexpr float deathButtonsRight = 0.78f;
 constexpr float deathButtonsTop = 0.34f;
+constexpr float deathButtonsBottom = 0.24f;
 constexpr float deathViewKillerBottom = 0.3f;
 /// Across the picture, at the height of the death screen's words, the points through which the camera has to see at
 /// least this share of the way to the body past all that is drawn there: from over a shop's doorway, the awning and the
@@ -209,6 +216,13 @@ constexpr float killerWalkedOn = 1;
 constexpr float standBackStep = 1;
 constexpr float bigKillerHeight = 2.5f;
 
+/// Keeps in `longest` the most processor time of this thread, in seconds, that one of its scopes took.
+struct LongestScope {
+    float& longest;
+    double began = Time::threadProcessor();
+    ~LongestScope() { longest = std::max(longest, float(Time::threadProcessor() - began)); }
+};
+
 /// Whether `at`, across and up from the lower left corner of the picture, lies under the death screen's title.
 bool underTitle(Vec3 at) {
     const auto under = [&](float left, float right, float bottom) {
@@ -216,6 +230,13 @@ bool underTitle(Vec3 at) {
     };
     return under(deathTitleLeft, deathTitleRight, deathTitleBottom) ||
            under(deathSkullLeft, deathSkullRight, deathSkullBottom);
+}
+
+/// Whether `at`, across and up from the lower left corner of the picture, lies behind the buttons of the screen after
+/// a death.
+bool behindButtons(Vec3 at) {
+    return at.x >= deathButtonsLeft && at.x <= deathButtonsRight && at.y >= deathButtonsBottom &&
+           at.y <= deathButtonsTop;
 }
 
 /// The middle of the top of what is drawn of a killer: a big foe's spikes and raised arms stand well over his head,
@@ -933,7 +954,9 @@ void NoMovementState::OnEnter() {
     // The death screen opens in this frame: from the first, the camera frames the body where it is falling, and his
     // killer, rather than look on from behind him, where a killer that stood before him filled the picture under the
     // title. Once the body lies still it is framed as it lies.
-    if (const std::optional<View> view = framing(fallingBody())) placeAt(*view);
+    // Not turned aside, though: the body has yet to come to rest, and the search for it as it lies begins from the
+    // heading of this view.
+    if (const std::optional<View> view = framing(fallingBody(), nullptr, false)) placeAt(*view);
 }
 
 void NoMovementState::OnUpdate() {
@@ -974,8 +997,10 @@ void NoMovementState::OnUpdate() {
             // Walked on, in under the title, he is framed anew only where a view keeps him clear of it; where none
             // does, or the one that does is the one that it already has, it stays, and looks again once he has moved
             // on. Where he stood under it from the first, no view that framed him kept him clear of it.
+            const LongestScope timed{brackwaterCamera->deathViewLongest};
             ++brackwaterCamera->deathViewSearches;
             openPlaces.clear();
+            surroundings.reset();
             const std::optional<View> view = framingWithKiller(fallen, inPicture);
             const bool same = view && distance(view->position, to->position) < 0.01f;
             killerMissedAt = view && !same ? std::nullopt : fallen.killer;
@@ -1204,6 +1229,8 @@ constexpr float nearSides[] = {-fallenBodyLength / 2, fallenBodyLength / 2};
 
 }  // namespace
 
+const float NoMovementState::turnsAside[] = {0.3f, 0.7f, 0.25f, 0.75f, 0.2f, 0.8f};
+
 const NoMovementState::Search NoMovementState::searches[] = {
     {32, {4.5f, 3.5f, 2.6f}, openSides, 0.6f, 0},
     {50, {3.2f, 2.5f, 1.9f}, nearSides, 0.4f, 12},
@@ -1211,7 +1238,7 @@ const NoMovementState::Search NoMovementState::searches[] = {
 };
 
 std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen, bool clearOfTitleOnly,
-                                                                        bool tolerant) const {
+                                                                        bool tolerant, bool underTitleOnly) const {
     // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
     // of him than the title over his head and chest; only where no view keeps him clear of the title, under it. All
     // of that clear of what is drawn of everybody, where a view is, else only of where they stand. What is drawn of
@@ -1226,7 +1253,9 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     for (const bool roomByLook : {true, false})
         for (const bool clearOfTitle : {true, false})
             for (const bool clearOfButtons : {true, false}) {
-                if ((clearOfTitleOnly && !clearOfTitle) || (tolerant && (!roomByLook || clearOfButtons))) continue;
+                if ((clearOfTitleOnly && !clearOfTitle) || (underTitleOnly && clearOfTitle) ||
+                    (tolerant && (!roomByLook || clearOfButtons)))
+                    continue;
                 std::optional<View> cut;
                 for (const bool standBack : {false, true})
                     for (const Search& search : searches)
@@ -1239,11 +1268,39 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     return std::nullopt;
 }
 
-std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen, bool* killerSpoilt) const {
+std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const Body& fallen) const {
+    // By a doorway, under an awning or among posts, every view that frames the two round the middle between them may
+    // show the killer a stride off under the title, over the body. From the same places, turned aside, the picture has
+    // the body off its middle and the killer beside the words: that, with a post beside the body if need be, rather
+    // than the killer hidden under them.
+    if (!fallen.killer) return std::nullopt;
+    for (const bool tolerant : {false, true})
+        for (const bool roomByLook : {true, false})
+            for (const bool clearOfButtons : {true, false}) {
+                if (tolerant && (!roomByLook || clearOfButtons)) continue;
+                // What is drawn of him lies wholly in the picture: cut by its edge, he stood at the lens.
+                for (const bool standBack : {false, true})
+                    for (const Search& search : searches)
+                        if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons, true, roomByLook,
+                                                                       standBack, nullptr, tolerant, false, turnsAside))
+                            return both;
+            }
+    return std::nullopt;
+}
+
+std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen, bool* killerSpoilt,
+                                                              bool turnAside) const {
+    const LongestScope timed{brackwaterCamera->deathViewLongest};
     ++brackwaterCamera->deathViewSearches;
     openPlaces.clear();
+    surroundings.reset();
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
-    if (const std::optional<View> both = framingWithKiller(fallen)) return both;
+    // Where none keeps him clear of the title, one turned aside from the two may; only where none does either, he
+    // stands under it.
+    if (const std::optional<View> both = framingWithKiller(fallen, true)) return both;
+    if (turnAside)
+        if (const std::optional<View> both = framingTurnedAside(fallen)) return both;
+    if (const std::optional<View> both = framingWithKiller(fallen, false, false, true)) return both;
     if (!fallen.killer) return std::nullopt;
     std::optional<View> spoilt;
     if (const std::optional<View> view = framingAlone(fallen, spoilt)) return view;
@@ -1279,7 +1336,7 @@ std::optional<NoMovementState::View> NoMovementState::framingAlone(const Body& f
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
                                                                 bool clearOfButtons, bool clearOfTitle, bool roomByLook,
                                                                 bool standBack, std::optional<View>* cut, bool tolerant,
-                                                                bool shifted) const {
+                                                                bool shifted, std::span<const float> turns) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -1315,9 +1372,28 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
     for (const Vec3 limb : fallen.limbs) bodyPoints.add(limb);
     // The posts and lamps round him, which a camera that sees one on this side of him, beside him in the picture,
     // would show rising across his body, or splitting the picture between him and his killer.
-    List<Vec3> posts;
-    for (const Ref<Collider>& near : Physics::overlapSphere(body, postsAround, walls, Triggers::Ignore))
-        if (isSlenderScenery(*near)) posts.add(near->bounds().center.withY(body.y));
+    // The searches of one look for a view each ask for them round the same body, and for the posts and lamps that
+    // stand near the places round it that they try: both are found once.
+    if (!surroundings || surroundings->body != body) {
+        surroundings.emplace(Surroundings{body});
+        for (const Ref<Collider>& near : Physics::overlapSphere(body, postsAround, walls, Triggers::Ignore))
+            if (isSlenderScenery(*near)) surroundings->posts.add(near->bounds().center.withY(body.y));
+        for (const Ref<Collider>& near : Physics::overlapSphere(body, slenderReach, walls, Triggers::Ignore))
+            if (isSlenderScenery(*near)) surroundings->slender.add(near);
+    }
+    const List<Vec3>& posts = surroundings->posts;
+    // The posts and lamps whose solid comes within `postsBeforeCamera` of `eye`.
+    const auto postsBefore = [&](Vec3 eye) {
+        List<Ref<Collider>> before;
+        if (distance(eye, body) + postsBeforeCamera > slenderReach) {
+            for (const Ref<Collider>& near : Physics::overlapSphere(eye, postsBeforeCamera, walls, Triggers::Ignore))
+                if (isSlenderScenery(*near)) before.add(near);
+        } else {
+            for (const Ref<Collider>& near : surroundings->slender)
+                if (distance(near->closestPoint(eye), eye) <= postsBeforeCamera) before.add(near);
+        }
+        return before;
+    };
     const auto besidePost = [&](const View& view, Vec3 point) {
         const std::optional<Vec3> at = inView(view, point);
         return at && std::ranges::any_of(posts, [&](Vec3 post) {
@@ -1344,9 +1420,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
         if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty()) return false;
         // Up its length, from its foot to its top.
-        for (const Ref<Collider>& near :
-             Physics::overlapSphere(view.position, postsBeforeCamera, walls, Triggers::Ignore)) {
-            if (!isSlenderScenery(*near)) continue;
+        for (const Ref<Collider>& near : postsBefore(view.position)) {
             const Bounds post = near->bounds();
             for (int step = 0; step <= postSteps; ++step) {
                 const Vec3 point = post.center + Vec3::up * (post.extents.y * (2 * float(step) / postSteps - 1));
@@ -1373,10 +1447,14 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         return !Physics::castRay(view.position, body - view.position, distance(view.position, body), standing,
                                  Triggers::Ignore);
     };
+    // Whether the view that `clearView` weighs is turned aside from what it frames.
+    bool turned = false;
     const auto clearView = [&](const View& view) {
         killerCut = false;
         for (const Vec3 point : bodyPoints)
-            if (!inPicture(view, point, deathViewBodyBottom) || (!tolerant && besidePost(view, point))) return false;
+            if (!inPicture(view, point, turned ? turnedBodyBottom : deathViewBodyBottom) ||
+                (!tolerant && besidePost(view, point)))
+                return false;
         if (crowds(view.position, roomByLook)) return false;
         // The searches of one look for a view try the same places for each thing that they ask of the killer: what
         // the walls leave of each is weighed once.
@@ -1388,9 +1466,11 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         if (known == openPlaces.end()) known = openPlaces.emplace(place, openOnBody(view)).first;
         if (!known->second) return false;
         const Vec3 across = view.rotation * Vec3::right;
+        // Nor, where the killer has to stand clear of the buttons, behind them: a second zombie that clawed at him
+        // stood there, its head over the button's top.
         if (std::ranges::any_of(bystanders, [&](Vec3 point) {
                 const std::optional<Vec3> at = inView(view, point);
-                return at && underTitle(*at);
+                return at && (underTitle(*at) || (clearOfButtons && behindButtons(*at)));
             }))
             return false;
         // What is drawn of his killer, a big foe's arms and spikes too, stands wholly in the picture, and not where the
@@ -1431,7 +1511,7 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                 return false;
         // Laid out beside the words, towards the picture's edge, the whole of his box is in it: the camera fades a
         // foe that stands at its edge.
-        if (offMiddle && fallen.killerDrawn) {
+        if ((offMiddle || turned) && fallen.killerDrawn) {
             const auto box = pictureOf(*fallen.killerDrawn, seen);
             if (!box || box->first.x < 0 || box->first.y < 0 || box->second.x > 1 || box->second.y > 1) return false;
         }
@@ -1470,11 +1550,21 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                 const float yaw = heading + sign * float(step) * deathHeadingStep;
                 for (const float near : distances) {
                     const Vec3 ahead = Quat::euler(search.pitch, yaw, 0) * Vec3::forward;
-                    const View view{middle - ahead * std::min(near + spread * deathViewSpread, standBackMost),
-                                    Quat::euler(search.pitch - lift, yaw, 0), fieldOfView};
-                    if (!clearView(view)) continue;
-                    if (!killerCut) return view;
-                    if (!*cut) *cut = view;
+                    const Vec3 place = middle - ahead * std::min(near + spread * deathViewSpread, standBackMost);
+                    for (const float across : turns) {
+                        turned = across != 0.5f;
+                        // Turned aside, the body lies at `across` in the picture, at its own height.
+                        const float aside =
+                            std::atan((across - 0.5f) * 2 * tanHalf * camera.aspect()) * radiansToDegrees;
+                        const View view{place,
+                                        across == 0.5f ? Quat::euler(search.pitch - lift, yaw, 0)
+                                                       : Quat::lookRotation(body - place) * Quat::euler(0, -aside, 0) *
+                                                             Quat::euler(-lift, 0, 0),
+                                        fieldOfView};
+                        if (!clearView(view)) continue;
+                        if (!killerCut) return view;
+                        if (!*cut) *cut = view;
+                    }
                 }
             }
         }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <tuple>
 
 namespace engine {
@@ -190,6 +191,10 @@ private:
     };
     struct Search;
     static const Search searches[3];
+    /// Where across the picture, from its left, a view turned aside from the body lays it, where none that looks at
+    /// it keeps the killer clear of the death screen's title; a view that is not turned lays it in the middle.
+    static const float turnsAside[6];
+    static constexpr float noTurn[] = {0.5f};
     Body fallenBody() const;
     /// The body as it will come to rest, before it has fallen: his length back along the ground from his feet, as
     /// he falls.
@@ -197,12 +202,14 @@ private:
     /// The place and the turn of the camera that frame the body, and the killer where he can be framed with it; none
     /// where every place round him that the search tries has something in the way. `killerSpoilt` tells whether the
     /// view is the last choice, where what is drawn of the killer it leaves out reaches into it, or is see-through.
-    std::optional<View> framing(const Body& fallen, bool* killerSpoilt = nullptr) const;
+    std::optional<View> framing(const Body& fallen, bool* killerSpoilt = nullptr, bool turnAside = true) const;
     /// As `framing`, but only a view that frames the killer with the body; with `clearOfTitleOnly`, only one that
-    /// keeps him clear of the death screen's title; with `tolerant`, also one with a roof across the top of the
-    /// picture or a post beside the body.
-    std::optional<View> framingWithKiller(const Body& fallen, bool clearOfTitleOnly = false,
-                                          bool tolerant = false) const;
+    /// keeps him clear of the death screen's title, and with `underTitleOnly` only one that does not; with `tolerant`,
+    /// also one with a roof across the top of the picture or a post beside the body.
+    std::optional<View> framingWithKiller(const Body& fallen, bool clearOfTitleOnly = false, bool tolerant = false,
+                                          bool underTitleOnly = false) const;
+    /// A view of the body and the killer, clear of the title, from a place of the searches turned aside from them.
+    std::optional<View> framingTurnedAside(const Body& fallen) const;
     /// A view of the body that leaves his killer out: wholly out of the picture, or wholly in it beside the body, a
     /// big one. `spoilt` takes the first view where what is drawn of him is partly in it, or see-through.
     std::optional<View> framingAlone(const Body& fallen, std::optional<View>& spoilt) const;
@@ -235,10 +242,11 @@ private:
     /// With `tolerant`, it bears what spoils a view less than a killer drawn see-through over the body: a roof or an
     /// awning across the top of the picture, and a post beside the body or between it and the killer. With `shifted`,
     /// it also tries views whose middle lies on the body, or past it away from the killer, rather than between them.
+    /// From each place it tries the view turned to lay the body at each of `turns` across the picture.
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
                                   bool clearOfTitle = false, bool roomByLook = true, bool standBack = false,
-                                  std::optional<View>* cut = nullptr, bool tolerant = false,
-                                  bool shifted = false) const;
+                                  std::optional<View>* cut = nullptr, bool tolerant = false, bool shifted = false,
+                                  std::span<const float> turns = noTurn) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point; with `drawnOnly`, nothing
     /// that is drawn there: a gate's collider reaches far up over its doors, and the air above them hides nothing.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0, bool drawnOnly = false) const;
@@ -254,6 +262,14 @@ private:
     using OpenPlace = std::tuple<const Search*, std::array<float, 7>, bool>;
     /// Of the places tried in one look for a view, whether the walls and the furniture leave the body in sight.
     mutable std::map<OpenPlace, bool> openPlaces;
+    /// Of one look for a view: the body that it frames; the posts and lamps round it, at its height; and those further
+    /// round it, among which stand the ones near the places that it tries.
+    struct Surroundings {
+        Vec3 body;
+        List<Vec3> posts;
+        List<Ref<engine::Collider>> slender;
+    };
+    mutable std::optional<Surroundings> surroundings;
     View from;  ///< Where the camera stood as it began to draw back.
     float fromFieldOfView = 0;  ///< Degrees, as it began to draw back.
     std::optional<View> to;
