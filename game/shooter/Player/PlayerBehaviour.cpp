@@ -84,6 +84,7 @@ void PlayerBehaviour::onUpdate() {
     takeWaitingSwap();
     takeWaitingReload();
     reloadWhenEmpty();
+    takeWaitingAim();
     takeWaitingShot();
     followAim();
 

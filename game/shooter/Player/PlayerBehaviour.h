@@ -235,7 +235,13 @@ private:
     void showCurrentWeapon(bool shown);
     void onAimRequested();
     void startAiming();
+    /// Ends the aim, and forgets any that was to come.
     void stopAiming();
+    /// Takes the sights down, the aim still wanted for when the hands are free.
+    void lowerSights();
+    void takeWaitingAim();
+    /// A reload or a change of weapon is under way, and an aim asked for now waits for its end.
+    bool areHandsBusyForAim() const;
     void onFireRequested();
     void onReloadRequested();
     void reloadWhenEmpty();
@@ -313,7 +319,9 @@ private:
         bool asked = false, released = false, throwAfterAim = false;
     } grenadeAfterReload;
     bool reloading = false;
-    bool aimAfterReload = false;  ///< The reload put the scope away, and brings it back when it ends.
+    /// The aim that the hands owe once they are free: the one that a reload put away, or one asked for during a reload
+    /// or a change of weapon, where a second click takes it back, as the toggle does.
+    bool aimWhenFree = false;
     bool swappingWeapon = false;
     std::optional<int> swapWhenFree;  ///< A slot asked for while the hands were busy.
     bool reloadWhenFree = false;  ///< A reload asked for while the hands were busy.

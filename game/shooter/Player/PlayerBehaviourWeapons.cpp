@@ -93,8 +93,11 @@ void PlayerBehaviour::showCurrentWeapon(bool shown) {
 }
 
 void PlayerBehaviour::UnequipEvent() {
-    // Aiming can begin in the frame between a change and the start of its clip.
-    stopAiming();
+    // The sights go down with the weapon that goes. One that was aimed went up in the frame between the change and the
+    // start of its clip, at a click meant for the weapon that comes, and so they come up again on that one.
+    const bool aimAsked = aiming || aimWhenFree;
+    lowerSights();
+    aimWhenFree = aimAsked;
     showCurrentWeapon(false);
     // The trigger under the thumb changes with what is in the hands, as the fire button and the ammunition counter
     // do below: put up at the start of the change, the fists' would leave the gun that is still drawn without its own
@@ -173,12 +176,32 @@ bool PlayerBehaviour::isLookingThroughScope() const {
 }
 
 void PlayerBehaviour::onAimRequested() {
+    if (!isOnFoot() || unarmed) return;
+    // The sights do not come up while the hands reload or change weapons, but the click is not lost: the aim comes
+    // as soon as they are free, and a second click before then takes it back.
+    if (areHandsBusyForAim()) {
+        aimWhenFree = !aimWhenFree;
+        return;
+    }
     const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
-    if (!isOnFoot() || !weapon || !weapon->ScopeSettings.IsAimingAvailable || reloading || swappingWeapon) return;
+    if (!weapon || !weapon->ScopeSettings.IsAimingAvailable) return;
 
     if (aiming)
         stopAiming();
     else
+        startAiming();
+}
+
+bool PlayerBehaviour::areHandsBusyForAim() const {
+    return reloading || swappingWeapon || isChangingWeapon();
+}
+
+void PlayerBehaviour::takeWaitingAim() {
+    if (unarmed) aimWhenFree = false;
+    if (!aimWhenFree || areHandsBusyForAim()) return;
+    aimWhenFree = false;
+    const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
+    if (!aiming && weapon && weapon->ScopeSettings.IsAimingAvailable && weapon->object().isActiveInHierarchy())
         startAiming();
 }
 
@@ -192,8 +215,12 @@ void PlayerBehaviour::startAiming() {
 
 void PlayerBehaviour::stopAiming() {
     // Whatever ends the aim, or would have ended it during a reload, a change of weapon, building or a car, also ends
-    // the reload's promise to bring it back: after building, the scope came back for a moment unasked.
-    aimAfterReload = false;
+    // the one that was to come: after building, the scope came back for a moment unasked.
+    aimWhenFree = false;
+    lowerSights();
+}
+
+void PlayerBehaviour::lowerSights() {
     if (!aiming) return;
 
     aiming = false;
@@ -291,9 +318,8 @@ void PlayerBehaviour::reload() {
     animator->setTrigger(animationParameters.reloadTrigger);
     weaponSettings.CurrentWeapon->Reload();
     // Firing the magazine empty does not take the aim away: the scope comes back with the full magazine.
-    const bool wasAiming = aiming;
-    stopAiming();
-    aimAfterReload = wasAiming;
+    aimWhenFree = aimWhenFree || aiming;
+    lowerSights();
 }
 
 void PlayerBehaviour::FinishedReloading() {
@@ -302,16 +328,11 @@ void PlayerBehaviour::FinishedReloading() {
     reloading = false;
     Events::PlayerReloaded.Call();
 
+    // The aim that is owed comes in the next update, unless the weapon asked for during the reload comes first and
+    // ends it; a grenade asked for then takes the hands instead.
     const auto grenade = std::exchange(grenadeAfterReload, {});
-    const bool aimAgain = std::exchange(aimAfterReload, false);
-    if (!grenade.asked) {
-        const Ref<PlayerWeapon> weapon = weaponSettings.CurrentWeapon;
-        // Not for a weapon that is to be put away next, asked for during the reload.
-        if (aimAgain && alive && isOnFoot() && weapon && weapon->ScopeSettings.IsAimingAvailable && !swappingWeapon &&
-            !swapWhenFree && !aiming)
-            startAiming();
-        return;
-    }
+    if (!grenade.asked) return;
+    aimWhenFree = false;
     takeWaitingGrenade(grenade.released);
 }
 
