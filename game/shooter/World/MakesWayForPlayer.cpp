@@ -35,8 +35,10 @@ void MakesWayForPlayer::onLateUpdate() {
     if (!label) return;
     const Vec3 away = player ? player->transform().position() - transform().position() : Vec3::one * infinity;
     const float metres = Vec2(away.x, away.z).length();
+    // While what it labels makes way, the label would hang over nothing, at the top of the view where the camera
+    // passes over the gun, as it does in building mode, where no figure stands on the plinth to hide it.
     const bool makesWay = metres < labelReach || (metres < fightLabelReach && player->IsUnderAttack()) ||
-                          (camera && player && hiddenByPlayer(*camera, player->transform()));
+                          (camera && player && hiddenByPlayer(*camera, player->transform())) || atTheCamera || inTheWay;
     const float wantedLabel = makesWay ? 0.0f : 1.0f;
     if (labelAlpha != wantedLabel) showLabel(moveTowards(labelAlpha, wantedLabel, speed));
 }

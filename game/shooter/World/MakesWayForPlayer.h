@@ -29,7 +29,7 @@ public:
     /// A label over it, such as a stand's sign, that goes while the player stands within `labelReach` of it: seen from
     /// so near, it would float far over the gun that it names, over a doorway or whatever stands behind, and the
     /// stand's question names the gun then. It goes too while his figure hides what it labels, over which it would
-    /// hang with nothing under it. It needs a canvas on its object. Optional.
+    /// hang with nothing under it, and while this makes way itself. It needs a canvas on its object. Optional.
     Ref<engine::WidgetGroup> label;
     float labelReach = 2.1f;  ///< Metres along the ground.
     /// It turns about its place, as a stand's gun does over the plinth: it makes way too while his figure stands
