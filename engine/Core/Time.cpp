@@ -1,7 +1,6 @@
 #include "engine/Core/Time.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Scalar.h"
@@ -59,12 +58,6 @@ double preciseNow() {
 
 double preciseReal() {
     return clocks.real;
-}
-
-double threadProcessor() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 int frame() {

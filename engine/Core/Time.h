@@ -16,9 +16,6 @@ float realDelta();
 /// `now` and `real` without the rounding that a float suffers after some hours.
 double preciseNow();
 double preciseReal();
-/// Processor seconds that the calling thread has spent so far: unlike real time, a measure of its own work that other
-/// processes on a busy machine barely change.
-double threadProcessor();
 /// Frames begun so far.
 int frame();
 /// The calendar time. Without a window it starts from a fixed day and follows the real-time clock.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -89,6 +90,10 @@ std::optional<Penetration> penetration(const Collider& first, Vec3 firstPosition
 List<Ref<Collider>> collidersSeekingContact();
 /// The same, written over `seeking`, so that a caller who asks every step can keep one list for it.
 void collidersSeekingContact(List<Ref<Collider>>& seeking);
+
+/// How many colliders the rays, shape casts and overlap tests made on this thread have tried so far, past the coarse
+/// test of their bounds: a measure of a query's work that, unlike its time, is the same on any machine and build.
+std::uint64_t queryTestsOnThisThread();
 
 /// True at first.
 bool queriesHitTriggers();

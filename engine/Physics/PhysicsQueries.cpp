@@ -10,6 +10,8 @@ using namespace simulation;
 
 namespace {
 
+thread_local std::uint64_t queryTests = 0;
+
 bool acceptsQuery(bool finite) {
     if (!finite) Log::error("physics refuses a query that is not finite");
     return finite;
@@ -102,6 +104,7 @@ struct Cast {
                           : fixture.meetsOnlyRays || (fixture.meetsOnlyMovers && !asBody))
                     return;
                 if (isRay && !mayReach(fixture.bounds, shape.position, direction, maxDistance)) return;
+                ++queryTests;
                 const std::optional<ShapeHit> hit =
                     isRay ? castRayAt(fixture.shape, shape.position, direction, maxDistance)
                           : castShapeAt(fixture.shape, shape, direction, maxDistance, passesWhatItLeaves);
@@ -142,6 +145,7 @@ List<Ref<Collider>> overlap(const Shape& shape, LayerMask layers, Triggers trigg
     const Bounds area = shape.bounds();
     Simulation::synced().broadphase.visitWithin(area, includes(triggers), layers, [&](const Fixture& fixture) {
         if (!layers.contains(fixture.layer) || fixture.meetsOnlyMovers || fixture.meetsOnlyRays) return;
+        ++queryTests;
         const bool isSwallowed =
             shape.kind == Shape::Kind::Round &&
             (absPerAxis(fixture.bounds.center - shape.position) + fixture.bounds.extents).lengthSquared() <
@@ -158,6 +162,10 @@ Shape shapeAt(const Collider& collider, Vec3 position, Quat rotation) {
 }
 
 }  // namespace
+
+std::uint64_t queryTestsOnThisThread() {
+    return queryTests;
+}
 
 std::optional<RayHit> castRay(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
     return Cast{Shape::point(origin), true, direction, maxDistance, layers, triggers}.nearest();

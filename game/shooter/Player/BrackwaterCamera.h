@@ -42,7 +42,9 @@ public:
     /// How often the death view has searched the places round the body for one that frames it: each search can take
     /// a good part of a frame, indoors several frames' worth.
     int deathViewSearches = 0;
-    float deathViewLongest = 0;  ///< Processor seconds that the longest of those searches took.
+    /// The most colliders that the physics queries of one of those searches tried: their work, which for the search in
+    /// the Grocer ran to some 40 ms a search before the posts round the body were found once for all its places.
+    int deathViewMostQueryTests = 0;
     bool shoulderAtEye = false;  ///< The camera stood at a first-person place, a scope's, in the last frame.
     /// How fast the view settles back to the aim after a shot's kick: the part of a kick that is left after t seconds
     /// is e^(-recoilRecovery t). Sustained fire so holds the view a little above the aim instead of climbing.

@@ -216,11 +216,11 @@ constexpr float killerWalkedOn = 1;
 constexpr float standBackStep = 1;
 constexpr float bigKillerHeight = 2.5f;
 
-/// Keeps in `longest` the most processor time of this thread, in seconds, that one of its scopes took.
-struct LongestScope {
-    float& longest;
-    double began = Time::threadProcessor();
-    ~LongestScope() { longest = std::max(longest, float(Time::threadProcessor() - began)); }
+/// Keeps in `most` the most colliders that the physics queries made within one of its scopes tried.
+struct MostQueryTestsScope {
+    int& most;
+    std::uint64_t began = Physics::queryTestsOnThisThread();
+    ~MostQueryTestsScope() { most = std::max(most, int(Physics::queryTestsOnThisThread() - began)); }
 };
 
 /// Whether `at`, across and up from the lower left corner of the picture, lies under the death screen's title.
@@ -997,7 +997,7 @@ void NoMovementState::OnUpdate() {
             // Walked on, in under the title, he is framed anew only where a view keeps him clear of it; where none
             // does, or the one that does is the one that it already has, it stays, and looks again once he has moved
             // on. Where he stood under it from the first, no view that framed him kept him clear of it.
-            const LongestScope timed{brackwaterCamera->deathViewLongest};
+            const MostQueryTestsScope measured{brackwaterCamera->deathViewMostQueryTests};
             ++brackwaterCamera->deathViewSearches;
             openPlaces.clear();
             surroundings.reset();
@@ -1290,7 +1290,7 @@ std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const B
 
 std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen, bool* killerSpoilt,
                                                               bool turnAside) const {
-    const LongestScope timed{brackwaterCamera->deathViewLongest};
+    const MostQueryTestsScope measured{brackwaterCamera->deathViewMostQueryTests};
     ++brackwaterCamera->deathViewSearches;
     openPlaces.clear();
     surroundings.reset();

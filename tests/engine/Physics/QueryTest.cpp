@@ -7,6 +7,21 @@ namespace {
 
 using QueryTest = PhysicsTest;
 
+TEST_F(QueryTest, CountsTheCollidersThatItsQueriesTryPastTheirBounds) {
+    box({0, 0, 0});
+    box({3, 0, 0});
+    box({50, 0, 0});
+    runFrames();
+    const auto testsOf = [](const auto& query) {
+        const std::uint64_t before = Physics::queryTestsOnThisThread();
+        query();
+        return Physics::queryTestsOnThisThread() - before;
+    };
+    EXPECT_EQ(testsOf([] { Physics::overlapSphere({1.5f, 0, 0}, 3); }), 2u) << "the far box is left by its bounds";
+    EXPECT_EQ(testsOf([] { Physics::castRayAll({-5, 0, 0}, Vec3::right, 10); }), 2u);
+    EXPECT_EQ(testsOf([] { Physics::castRay({-5, 10, 0}, Vec3::right, 10); }), 0u);
+}
+
 TEST_F(QueryTest, EveryCastMeetsEveryShapeWhereItsSurfaceIs) {
     const Ref<Collider> targets[] = {box({0, 0, 0}), place<SphereCollider>({10, 0, 0}),
                                      place<CapsuleCollider>({20, 0, 0}), mesh({30, 0, 0}, Primitive::Cube, true),
