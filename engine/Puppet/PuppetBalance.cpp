@@ -15,6 +15,9 @@ constexpr float struggleTime = 1.5f;  ///< Seconds in which the muscles of a fal
 constexpr float restBeforeRising = 0.25f;  ///< Seconds; longer than a body hangs at the top of its flight.
 constexpr float groundReach = 1.3f;  ///< Metres below the hips, at scale 1.
 constexpr float getUpFadeTime = 0.05f;
+/// Seconds after a strike in which the blows count in full: the step that it lands in, and the few that its push
+/// takes to reach the trunk.
+constexpr float strikeTime = 0.1f;
 
 bool isGround(const RayHit& hit) {
     // The class test remembers its answer for each class of collider, where a cast would search the class tree.
@@ -55,12 +58,17 @@ void PuppetBalance::takeBlow(Vec3 blow) {
     recentBlows = recentBlows * std::exp(-Time::delta() / blowMemory) + blow;
     const bool isHitHard = recentBlows.length() > knockOutSpeed * puppet->pinWeight();
     const bool isDragged = puppet->ragdoll->strain() > knockOutDistance * puppet->ragdoll->skeleton.scale();
-    const bool isBorne = isFootingHeld() || Time::now() < shovesBorneUntil;
+    const bool isShoveBorne = Time::now() < shovesBorneUntil && Time::now() >= strikeCountsUntil;
+    const bool isBorne = isFootingHeld() || isShoveBorne;
     if ((isHitHard || isDragged) && !isBorne) loseBalance();
 }
 
 void PuppetBalance::bearShoves(float seconds) {
     shovesBorneUntil = std::max(shovesBorneUntil, Time::now() + seconds);
+}
+
+void PuppetBalance::takeStrike() {
+    strikeCountsUntil = Time::now() + strikeTime;
 }
 
 void PuppetBalance::holdFooting(float seconds) {

@@ -53,6 +53,9 @@ public:
     /// For `seconds` of game time, blows and drags do not fell it, but anything that would fell a body that stands
     /// (a critical shot, `loseBalance`, death) still does: for a body held off by a solid that is not to knock it down.
     void bearShoves(float seconds);
+    /// For a blow struck at it, as by a shot or a blast, before the step that it lands in: the blows of the next few
+    /// steps fell it as they would one that bears no shoves, so that a hard shot still knocks down a body held off.
+    void takeStrike();
 
     int executionOrder() const override { return 101; }
 
@@ -81,6 +84,7 @@ private:
     Vec3 recentBlows;  ///< Their fading sum.
     float footingHeldUntil = 0;  ///< Game seconds.
     float shovesBorneUntil = 0;  ///< Game seconds.
+    float strikeCountsUntil = 0;  ///< Game seconds.
 };
 
 }  // namespace engine

@@ -45,7 +45,8 @@ bool isPlayerInDanger() {
 }
 
 /// A gunman far off that has lately hurt the player, and still has him as its target, shoots on: he would come back
-/// from the card to its next shot. One that walks up from afar is met by the nearer checks.
+/// from the card to its next shot. One that walks up from afar is met by the nearer checks. A friend is no gunman of
+/// his, even with him as its target: a townsman that he shot by mistake prays at him for good.
 bool isPlayerHuntedFromAfar() {
     const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
     if (!player || !player->IsAlive() || !player->CombatUnitMy) return false;
@@ -54,7 +55,7 @@ bool isPlayerHuntedFromAfar() {
     const auto hunts = [&](const Ref<Brackwater::ZombieBehaviour>& foe) {
         const Ref<Brackwater::CombatUnit> unit = foe->CombatUnitMy();
         return foe->isActiveAndEnabled() && foe->IsActive() && unit && !unit->IsDeath() &&
-               foe->CombatUnit() == player->CombatUnitMy &&
+               unit->IsEnemy(player->CombatUnitMy) && foe->CombatUnit() == player->CombatUnitMy &&
                distance(foe->transform().position(), here) <= foe->DistanceLostTarget();
     };
     return std::ranges::any_of(findComponents<Brackwater::ZombieBehaviour>(), hunts);

@@ -4,6 +4,7 @@
 #include "engine/Core/StateReset.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Puppet/PuppetBalance.h"
 #include "engine/Rendering/ParticleSystem.h"
 #include "engine/Scene/Scene.h"
 #include "game/Utils/Pool/ObjectPool.h"
@@ -184,7 +185,9 @@ void AbstractProjectile::throwUpward(const RayHit& hit) {
     const Ref<Rigidbody> body = struck(hit).getComponent<Rigidbody>();
     if (!body) return;
 
-    stagger(ZombieBehaviour::GetZombieBehaviourRagdoll(body->transform()));
+    const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(body->transform());
+    stagger(npc);
+    strike(npc);
     body->addForce((transform().forward() + Vec3::up * throwLift).normalized() * _force, ForceMode::Impulse);
 }
 
@@ -193,6 +196,12 @@ void AbstractProjectile::stagger(Ref<ZombieBehaviour> npc, float pinWeight, floa
 
     npc->SetTethrigPinWeight(pinWeight);
     startTask(ReturnChangedPinWeight(duration, npc));
+}
+
+void AbstractProjectile::strike(Ref<ZombieBehaviour> npc) {
+    // A push that would knock it down knocks it down, also where the player's shoulders hold it off and bear its
+    // shoves.
+    if (npc && npc->Balance()) npc->Balance()->takeStrike();
 }
 
 Routine AbstractProjectile::ReturnChangedPinWeight(float delay, Ref<ZombieBehaviour> npc) {

@@ -65,6 +65,8 @@ protected:
     void throwUpward(const engine::RayHit& hit);
     /// Loosens the hold of an NPC's animation on its ragdoll for a while. Does nothing without an NPC.
     void stagger(Ref<ZombieBehaviour> npc, float pinWeight = 0.6f, float duration = 1);
+    /// Lets the push given to the body of `npc` in this frame fell it as any blow would.
+    static void strike(Ref<ZombieBehaviour> npc);
     /// Shows a pooled effect on the surface, looking along its normal.
     void showImpact(Ref<engine::ParticleSystem> effect, const engine::RayHit& hit, Ref<Transform> parent = nullptr);
     void RegisterPlayerHit() const;

@@ -55,7 +55,9 @@ void ExplodingProjectile::Explode() {
 
 void ExplodingProjectile::CollidersImpact(const List<Ref<Collider>>& colliders) {
     for (const Ref<Rigidbody>& body : Impacts::bodiesOf(colliders)) {
-        stagger(ZombieBehaviour::GetZombieBehaviourRagdoll(body->transform()));
+        const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(body->transform());
+        stagger(npc);
+        strike(npc);
         body->addExplosionForce(_explosionForce, transform().position(), _explosionRadius, upwardModifier,
                                 ForceMode::Impulse);
     }

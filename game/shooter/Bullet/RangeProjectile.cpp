@@ -46,9 +46,11 @@ void RangeProjectile::push(const RayHit& hit) const {
     if (!body) return;
 
     const Vec3 force = transform().forward() * _force;
+    const Ref<ZombieBehaviour> npc = ZombieBehaviour::GetZombieBehaviourRagdoll(body->transform());
+    strike(npc);
     if (_ownerType == BulletOwnerType::Enemy)
         body->addForceAt(force, hit.point, ForceMode::Impulse);
-    else if (ZombieBehaviour::GetZombieBehaviourRagdoll(body->transform()))
+    else if (npc)
         body->addForceAt(force * ForceFactorZombie, hit.point);
     else
         body->addForceAt(force, hit.point);

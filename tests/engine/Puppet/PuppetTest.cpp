@@ -308,6 +308,15 @@ TEST_F(PuppetTest, BearsShovesWithoutHoldingItsFooting) {
     EXPECT_TRUE(runUntil([&] { return !balance->isStanding(); }, 1s)) << "the shoves it bore are not remembered";
 }
 
+TEST_F(PuppetTest, AStrikeFellsItWhileItBearsShoves) {
+    spawn();
+    runFrames();
+    balance->bearShoves(1);
+    balance->takeStrike();
+    puppet->body(Chest)->addForce({0, 0, 250}, ForceMode::Impulse);
+    EXPECT_TRUE(runUntil([&] { return !balance->isStanding(); }, 1s));
+}
+
 TEST_F(PuppetTest, AHoldEndsWithTheFallThatCutsItShort) {
     spawn();
     runFrames();

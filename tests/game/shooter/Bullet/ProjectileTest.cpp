@@ -1,4 +1,5 @@
 #include "engine/Puppet/Puppet.h"
+#include "engine/Puppet/PuppetBalance.h"
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/Bullet/BallisticsUtils.h"
 #include "game/shooter/Grenade/ChickenGrenade.h"
@@ -286,3 +287,25 @@ TEST_F(ProjectileTest, AChickenBombFliesAnArcAndLeavesTheShootersChickenWhereItL
 }
 
 }  // namespace
+
+TEST_F(ProjectileTest, AHardShotFellsAnNpcAlsoWhileItBearsTheShovesOfThePlayersShoulders) {
+    // A rifle's push does not knock the dummy down, a shotgun's does, and the shoulders' change neither.
+    const struct {
+        float force;
+        bool borne, fells;
+    } cases[] = {{220, false, false}, {220, true, false}, {1200, false, true}, {1200, true, true}};
+    for (const auto& shot : cases) {
+        SCOPED_TRACE(fmt::format("force {}, shoves borne: {}", shot.force, shot.borne));
+        enterRange(dummy);
+        run(0.5s);
+        PuppetBalance& balance = *npc("Dummy").Balance();
+        if (shot.borne) balance.bearShoves(1);
+        shootAlong(load("enemyBullet", "RangeProjectile",
+                        fmt::format("_baseDamage: 20, _force: {}, _speed: 100, _distance: 100, _criticalChance: 1",
+                                    shot.force)),
+                   0);
+        ASSERT_TRUE(npc("Dummy").IsActiveTethrig()) << "not a critical shot";
+        runFrames(10);
+        EXPECT_EQ(balance.isStanding(), !shot.fells);
+    }
+}
