@@ -46,6 +46,9 @@ constexpr float closeFoeMargin = 0.3f;
 /// Metres from the player within which a foe counts as clawing at him: the longest reach of a claw, and a step.
 constexpr float closeFoeReach = 3.3f;
 
+/// Metres short of the part of a close foe that the crosshair is on at which a shot along the line of sight sets off.
+constexpr float closeShotLead = 0.3f;
+
 /// Where a shot from `muzzle` at what the view meets goes. On a body part within a foe's reach, halfway from where the
 /// view meets it to its middle: so near, the muzzle sees the part from well beside the camera, and a line to the
 /// point where the view meets the edge of a foe's head only grazes that edge, and passes it by once the head has
@@ -204,15 +207,30 @@ void PlayerWeapon::launchProjectile() {
     // from the camera to what the crosshair is on, which the crosshair found clear: for a close foe beside the
     // crosshair, the line to the middle of its part, not the crosshair's own, from which a bar of a car's cage beside
     // the foe would take every shot while the crosshair shows red.
+    //
+    // So too for a foe within a claw's reach of the muzzle. The muzzle stands well beside the camera, or ahead of a foe
+    // at his shoulder: a line from it to the head under the crosshair crosses the arm that the foe reaches out at him,
+    // or its chest, first, or starts past the foe altogether. Along the line of sight the first part met is the one
+    // that the crosshair is on; the shot sets off on it short of that part, where the foe stands nearer the camera
+    // than the muzzle.
+    const bool atCloseFoe = !_isBallisticWeapon && aimed && aimed->collider->object().layer() == bodyLayer() &&
+                            distance(aimed->point, muzzle) <= closeFoeReach;
     const bool fromSight =
-        !_isBallisticWeapon && (isCovered(body, muzzle, aimedAt) || isCovered(muzzle, seen, aimedAt));
+        !_isBallisticWeapon && (atCloseFoe || isCovered(body, muzzle, aimedAt) || isCovered(muzzle, seen, aimedAt));
     if (fromSight) {
         const Vec3 toSeen = seen - view.origin;
         const Vec3 sight = toSeen.length() > 1e-4f ? toSeen.normalized() : view.direction.normalized();
-        muzzle = view.origin + sight * std::max(dot(muzzle - view.origin, sight), 0.0f);
+        float depth = dot(muzzle - view.origin, sight);
+        if (atCloseFoe) {
+            // Where the line of sight goes into the part: for a foe beside the crosshair, what it sees is the middle.
+            const std::optional<RayHit> entry = aimedAt->castRay({view.origin, sight}, toSeen.length());
+            depth = std::min(depth, (entry ? entry->distance : toSeen.length()) - closeShotLead);
+        }
+        muzzle = view.origin + sight * std::max(depth, 0.0f);
     }
-    // Along the line of sight the shot meets what the view meets, where the view meets it.
-    const Vec3 target = aimed && !fromSight ? shotPointOn(*aimed, muzzle) : seen;
+    // Along the line of sight the shot meets what the view meets, where the view meets it; at a close foe it goes
+    // into the part from there, as from the muzzle.
+    const Vec3 target = aimed && (!fromSight || atCloseFoe) ? shotPointOn(*aimed, muzzle) : seen;
     const Vec3 velocity =
         BallisticsUtils::LaunchVelocity(BallisticTrajectoryType::Low, muzzle, target, ballisticSpeed, ballisticGravity);
 
@@ -221,7 +239,9 @@ void PlayerWeapon::launchProjectile() {
     projectile->Initialize(ownerTransform, BulletOwnerType::Player, nullptr, muzzle, target, velocity);
     // With the crosshair on a body, only bodies stop it on its way to the muzzle: a door post or a wall corner beside
     // him, which the view looks past, would take a shot meant for the foe beyond.
-    if (ownerTransform) {
+    // From the line of sight short of a close foe, nothing lies between the shot and the part that the crosshair is on,
+    // while from his body it would cross the arm that the foe reaches out at him.
+    if (ownerTransform && !atCloseFoe) {
         const bool onBody = aimed && aimed->collider->object().layer() == bodyLayer();
         projectile->StartFrom(body, onBody || fromSight ? LayerMask::of(bodyLayer()) : LayerMask::all);
     }
