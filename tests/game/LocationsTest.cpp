@@ -2,6 +2,7 @@
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/TerrainCollider.h"
 #include "game/Advertising/Coin.h"
 #include "game/AutoPointCreator/AutoPointCreator.h"
@@ -166,6 +167,67 @@ TEST_F(LocationsTest, NoBenchOrFlowerBedLeavesASlotThatABodyWalksIntoAlongIt) {
         }
         // Dust Base has neither.
         EXPECT_EQ(pieces > 0, std::string_view(location) != "Desert");
+    }
+}
+
+TEST_F(LocationsTest, NoStackOfCratesLeavesAWayBesideItThatLooksOpenButHoldsABody) {
+    // Between a stack of cases and drums and the next solid thing, the way is either wide enough for a body or so
+    // narrow that nobody would try it: one as wide as a slim figure and narrower than the player's body, such as 0.6 m
+    // between a crate and the pole of a shade net, takes him in and holds him there.
+    constexpr float slimFigure = 0.2f;
+    constexpr float body = 0.36f;
+    constexpr float step = 0.05f;
+    constexpr float reach = 1.2f;
+    const auto isSolid = [](const Ref<Collider>& collider) {
+        if (collider.as<TerrainCollider>() || collider.as<CharacterController>()) return false;
+        const Ref<Rigidbody> rigidbody = collider->body();
+        return !rigidbody || rigidbody->isKinematic();
+    };
+    const auto solidsAround = [&](Vec3 feet, float radius) {
+        std::vector<Ref<Collider>> solids;
+        for (const Ref<Collider> collider : Physics::overlapCapsule(feet + Vec3::up * 0.45f, feet + Vec3::up * 1.5f,
+                                                                    radius, Physics::defaultLayers, Triggers::Ignore))
+            if (isSolid(collider)) solids.push_back(collider);
+        return solids;
+    };
+    // Whether the two stand on either side of `feet`.
+    const auto facing = [](const Collider& one, const Collider& other, Vec3 feet) {
+        const Vec3 middle = feet + Vec3::up;
+        const Vec3 toOne = (one.closestPoint(middle) - middle).withY(0);
+        const Vec3 toOther = (other.closestPoint(middle) - middle).withY(0);
+        return dot(toOne.normalized(), toOther.normalized()) < -0.5f;
+    };
+
+    for (const char* location : locations) {
+        SCOPED_TRACE(location);
+        enter(location);
+        openEveryGate();
+        std::set<const SceneObject*> stacks;
+        for (const Ref<Collider> collider : findComponents<Collider>())
+            if (collider->object().name() == "Supplies" || collider->object().name() == "Cargo")
+                stacks.insert(&collider->object());
+        // Old Town has none.
+        EXPECT_EQ(stacks.empty(), std::string_view(location) == "Town");
+        for (const SceneObject* stack : stacks) {
+            Bounds area = stack->getComponent<Collider>()->bounds();
+            for (const Ref<Collider> collider : stack->getComponents<Collider>()) area.include(collider->bounds());
+            std::set<std::string> ways;
+            for (float x = area.min().x - reach; x <= area.max().x + reach; x += step) {
+                for (float z = area.min().z - reach; z <= area.max().z + reach; z += step) {
+                    const Vec3 feet{x, area.min().y, z};
+                    if (!solidsAround(feet, slimFigure).empty()) continue;
+                    const std::vector<Ref<Collider>> solids = solidsAround(feet, body);
+                    for (const Ref<Collider>& mine : solids) {
+                        if (&mine->object() != stack) continue;
+                        for (const Ref<Collider>& other : solids)
+                            if (&other->object() != stack && facing(*mine, *other, feet))
+                                ways.insert(other->object().path() + " at " + toText(feet));
+                    }
+                }
+            }
+            EXPECT_TRUE(ways.empty()) << stack->path() << " at " << toText(stack->transform().position()) << " and "
+                                      << *ways.begin();
+        }
     }
 }
 
