@@ -74,6 +74,16 @@ TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayAL
         EXPECT_TRUE(tower[1].shown);
         EXPECT_FALSE(tower[0].shown) << toText(tower[0].shift);
     }
+    // So it does a little under or over it without touching, where it stands over the body in front and reads as
+    // the nearer one's second name; two of its heights away, it keeps its place.
+    for (const Rect near : {Rect{500, 335, 100, 20}, Rect{510, 250, 100, 20}}) {
+        const Placements tower = place({{farther, 12}, {near, 4}}, {}, screen);
+        EXPECT_TRUE(tower[1].shown);
+        EXPECT_FALSE(tower[0].shown) << toText(near.min());
+    }
+    const Placements apart = place({{farther, 12}, {{500, 361, 100, 20}, 4}}, {}, screen);
+    EXPECT_TRUE(apart[0].shown);
+    EXPECT_EQ(apart[0].shift, Vec2::zero);
     // Pushed out of a widget and into the nearer one, the same.
     const Placements pushed = place({{farther, 12}, {{500, 330, 100, 20}, 4}}, {{500, 200, 100, 110}}, screen);
     EXPECT_TRUE(pushed[1].shown);
@@ -219,7 +229,7 @@ TEST_F(LabelPlacementTest, ALabelThatAButtonComesUpOverGoesAtOnceRatherThanFadin
 
 TEST_F(LabelPlacementTest, AFartherLabelThatANearerOneComesOverGoesAtOnceRatherThanFadingStackedUnderIt) {
     const Ref<SceneObject> farther = label({0, 0, 10});
-    const Ref<SceneObject> aside = label({0.5f, 0.6f, 9});
+    const Ref<SceneObject> aside = label({1.5f, 0.6f, 9});
     const Ref<SceneObject> nearer = label({-6, 0, 2});
     runFrames(2);
     const auto alpha = [](const Ref<SceneObject>& flat) {
@@ -232,7 +242,7 @@ TEST_F(LabelPlacementTest, AFartherLabelThatANearerOneComesOverGoesAtOnceRatherT
     runFrames(1);
     EXPECT_EQ(alpha(nearer), 1);
     EXPECT_EQ(alpha(farther), 0);
-    // One above them, clear of the nearer, keeps its place.
+    // One above them and aside, clear of the nearer and not stacked on it, keeps its place.
     EXPECT_EQ(alpha(aside), 1);
 }
 
