@@ -81,6 +81,13 @@ TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayAL
         EXPECT_TRUE(tower[1].shown);
         EXPECT_FALSE(tower[0].shown) << toText(near.min());
     }
+    // Three zombies' names over the crosshair: of the two farther under the nearest, the one under most of it hides,
+    // and the one under only its end stays.
+    const Placements crowd =
+        place({{{528, 458, 127, 42}, 6}, {{572, 413, 98, 32}, 8}, {{440, 413, 100, 32}, 8}}, {}, screen);
+    EXPECT_TRUE(crowd[0].shown);
+    EXPECT_FALSE(crowd[1].shown);
+    EXPECT_TRUE(crowd[2].shown);
     const Placements apart = place({{farther, 12}, {{500, 361, 100, 20}, 4}}, {}, screen);
     EXPECT_TRUE(apart[0].shown);
     EXPECT_EQ(apart[0].shift, Vec2::zero);
