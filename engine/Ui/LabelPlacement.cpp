@@ -53,6 +53,10 @@ constexpr float farthestAsideInHeights = 0.5f;
 /// under most of it, the farther stands stacked on the nearer, however little it moves, and the two read as a tower of
 /// names over one head, as a crowd's did over the crosshair: it hides, and only where their ends meet does it give way.
 constexpr float mostSharedWidth = 0.25f;
+/// How near above or below a nearer label, in the farther one's heights, a farther one that shares most of its width
+/// stands stacked on it, though the two do not touch: under it, it stands over the nearer one's body and reads as its
+/// second name, as a soldier's name and bar did under a big mutant's that stood in front of him. It hides.
+constexpr float stackedWithinHeights = 2;
 /// A label stands over what it names, a name or a bar over a head: sunk, it would cover it, as a rise would not. A
 /// way down counts this many times its length.
 constexpr float sinkingCost = 2;
@@ -115,6 +119,13 @@ float sharedWidth(Rect a, Rect b) {
     return std::max(shared, 0.0f) / std::max(std::min(a.width, b.width), 1.0f);
 }
 
+/// Whether `rect` stands stacked over or under `nearer`: most of the narrower one's width in common, and less than
+/// `within` pixels between them.
+bool isStackedOn(Rect rect, Rect nearer, float within, float reach) {
+    const float between = std::max(nearer.y - (rect.y + rect.height), rect.y - (nearer.y + nearer.height));
+    return between < within && sharedWidth(rect, nearer) > mostSharedWidth * reach;
+}
+
 /// How much a shift costs: its length, with the part that sinks counted `sinkingCost` times over.
 float costOf(Vec2 shift) {
     return Vec2(shift.x, shift.y < 0 ? shift.y * sinkingCost : shift.y).length();
@@ -122,9 +133,10 @@ float costOf(Vec2 shift) {
 
 /// The cheapest shift, within `farthest`, that keeps `rect` inside the screen and clear of the widgets and of the
 /// labels placed before it. A label gives way to another only upwards or downwards, so that it stays over what it
-/// names, and it would rather rise than sink onto it.
+/// names, and it would rather rise than sink onto it. Nor may it stand stacked within `stackedWithin` pixels over or
+/// under one of those labels.
 std::optional<Vec2> clearShift(Rect rect, const List<Rect>& widgets, const List<Rect>& labels, Rect screen,
-                               float farthest, float reach) {
+                               float farthest, float stackedWithin, float reach) {
     struct Try {
         Vec2 shift;
         bool besideLabel = false;  ///< It gave way to a label on the way, and may go only a little.
@@ -142,6 +154,8 @@ std::optional<Vec2> clearShift(Rect rect, const List<Rect>& widgets, const List<
             const auto widget = std::ranges::find_if(widgets, hits);
             const auto label = std::ranges::find_if(labels, hits);
             if (widget == widgets.end() && label == labels.end()) {
+                const auto stacked = [&](Rect nearer) { return isStackedOn(at, nearer, stackedWithin, reach); };
+                if (std::ranges::any_of(labels, stacked)) continue;
                 best = shift;
                 continue;
             }
@@ -480,7 +494,9 @@ List<Placement> place(const List<Label>& labels, const List<Rect>& widgets, Rect
             (std::min(label.rect.height * farthestPushInHeights + farthestPushPixels, farthestPushAtMost) +
              label.clearance + widgetMargin) *
             reach;
-        const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest, reach);
+        // In its own height, not the room that it keeps round it besides, which the two rectangles hold already.
+        const float stackedWithin = label.rect.height * stackedWithinHeights / reach;
+        const std::optional<Vec2> shift = clearShift(rect, widgets, placed, screen, farthest, stackedWithin, reach);
         placements[index] = {shift.value_or(Vec2::zero), shift.has_value()};
         if (shift) placed.add(moved(rect, *shift));
     }

@@ -136,25 +136,34 @@ void PlayerExperienceBehavior::onUnitHurt(Ref<CombatUnit> unit, Ref<CombatUnit>,
 Routine PlayerExperienceBehavior::showGains() {
     while (true) {
         co_await realSeconds(setting->timeUpdateUI);
-        // A fraction of a point, such as a hit earns, waits at its source until it makes a whole one: a text that
-        // rounded it up would promise what the bar has not added.
+        std::erase_if(risingTexts, [](const auto& entry) { return !entry.first || !entry.second; });
         for (auto entry = dictionaryUI.begin(); entry != dictionaryUI.end();) {
             const auto& [source, amount] = *entry;
-            if (source && amount < 1) {
+            // A fraction of a point, such as a hit earns, waits at its source until it makes a whole one: a text that
+            // rounded it up would promise what the bar has not added. And what a long fight pays waits for the text
+            // that is still rising over it, so that each rises and goes by itself with the sum of what came meanwhile:
+            // a new one each round, stacked on the last, reads as one that hangs there while the fight goes on.
+            if (source && (amount < 1 || isRisingOver(source))) {
                 ++entry;
                 continue;
             }
-            if (source && setting->uIExperienceUpPrefab && Camera::main()) showGain(*source, amount);
+            if (source && setting->uIExperienceUpPrefab && Camera::main()) showGain(source, amount);
             entry = dictionaryUI.erase(entry);
         }
     }
 }
 
-void PlayerExperienceBehavior::showGain(const Transform& source, float amount) {
-    const Vec3 position = source.position() + Vec3::right * Random::range(-randomX, randomX);
+bool PlayerExperienceBehavior::isRisingOver(const Ref<Transform>& source) const {
+    const auto found = risingTexts.find(source);
+    return found != risingTexts.end() && found->second;
+}
+
+void PlayerExperienceBehavior::showGain(const Ref<Transform>& source, float amount) {
+    const Vec3 position = source->position() + Vec3::right * Random::range(-randomX, randomX);
     const Ref<SceneObject> text =
         instantiate(setting->uIExperienceUpPrefab, position, Camera::main()->transform().rotation(), transform());
     text->getComponent<UIExperienceUp>()->Set(fmt::format("{}{}", roundToInt(amount), EXPERIENCE));
+    risingTexts[source] = text;
 }
 
 }  // namespace Quillmark

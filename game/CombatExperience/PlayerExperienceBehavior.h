@@ -51,12 +51,15 @@ private:
     void onUnitHurt(Ref<CombatUnit> unit, Ref<CombatUnit> attacker, float amount);
     bool isBoss(Ref<CombatUnit> unit) const;
     Routine showGains();
-    void showGain(const Transform& source, float amount);
+    void showGain(const Ref<Transform>& source, float amount);
+    bool isRisingOver(const Ref<Transform>& source) const;
 
     float experience = 0;
     int indexLevel = 0;
     bool isLocationOpen = false;
     std::map<Ref<Transform>, float> dictionaryUI;  ///< Gains that are still to be shown, fractions until they make one.
+    /// The floating text that is still on its way up over each source. What the source pays meanwhile waits for it.
+    std::map<Ref<Transform>, Ref<engine::SceneObject>> risingTexts;
     RoutineHandle display;
     Ref<PlayerSystem> _playerSystem;
     Ref<PlayerBehaviour> _playerBehaviour;

@@ -74,6 +74,23 @@ TEST(LabelPlacementRulesTest, TheNearerOfTwoKeepsItsPlaceAndTheFartherGivesWayAL
         EXPECT_TRUE(tower[1].shown);
         EXPECT_FALSE(tower[0].shown) << toText(tower[0].shift);
     }
+    // So it does a little under or over it without touching, where it stands over the body in front and reads as
+    // the nearer one's second name; two of its heights away, it keeps its place.
+    for (const Rect near : {Rect{500, 335, 100, 20}, Rect{510, 250, 100, 20}}) {
+        const Placements tower = place({{farther, 12}, {near, 4}}, {}, screen);
+        EXPECT_TRUE(tower[1].shown);
+        EXPECT_FALSE(tower[0].shown) << toText(near.min());
+    }
+    // Three zombies' names over the crosshair: of the two farther under the nearest, the one under most of it hides,
+    // and the one under only its end stays.
+    const Placements crowd =
+        place({{{528, 458, 127, 42}, 6}, {{572, 413, 98, 32}, 8}, {{440, 413, 100, 32}, 8}}, {}, screen);
+    EXPECT_TRUE(crowd[0].shown);
+    EXPECT_FALSE(crowd[1].shown);
+    EXPECT_TRUE(crowd[2].shown);
+    const Placements apart = place({{farther, 12}, {{500, 361, 100, 20}, 4}}, {}, screen);
+    EXPECT_TRUE(apart[0].shown);
+    EXPECT_EQ(apart[0].shift, Vec2::zero);
     // Pushed out of a widget and into the nearer one, the same.
     const Placements pushed = place({{farther, 12}, {{500, 330, 100, 20}, 4}}, {{500, 200, 100, 110}}, screen);
     EXPECT_TRUE(pushed[1].shown);
@@ -219,7 +236,7 @@ TEST_F(LabelPlacementTest, ALabelThatAButtonComesUpOverGoesAtOnceRatherThanFadin
 
 TEST_F(LabelPlacementTest, AFartherLabelThatANearerOneComesOverGoesAtOnceRatherThanFadingStackedUnderIt) {
     const Ref<SceneObject> farther = label({0, 0, 10});
-    const Ref<SceneObject> aside = label({0.5f, 0.6f, 9});
+    const Ref<SceneObject> aside = label({1.5f, 0.6f, 9});
     const Ref<SceneObject> nearer = label({-6, 0, 2});
     runFrames(2);
     const auto alpha = [](const Ref<SceneObject>& flat) {
@@ -232,7 +249,7 @@ TEST_F(LabelPlacementTest, AFartherLabelThatANearerOneComesOverGoesAtOnceRatherT
     runFrames(1);
     EXPECT_EQ(alpha(nearer), 1);
     EXPECT_EQ(alpha(farther), 0);
-    // One above them, clear of the nearer, keeps its place.
+    // One above them and aside, clear of the nearer and not stacked on it, keeps its place.
     EXPECT_EQ(alpha(aside), 1);
 }
 

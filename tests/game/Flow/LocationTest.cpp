@@ -240,6 +240,24 @@ TEST_F(LocationTest, GainsAtOneSourceFloatUpAsOneRoundedTextThatTheBarHasAdded) 
     }
 }
 
+TEST_F(LocationTest, WhatASourcePaysWhileItsTextRisesFloatsUpAfterItAsOneSum) {
+    enter("Source: {CombatUnit: }");
+    experience().SetExperience(0);
+    const auto texts = [&] { return findComponents<UIExperienceUp>(); };
+    EnemyExperienceBehavior::OnHealthEnemyEvent(get<CombatUnit>("Source"), player(), 2);
+    run(0.3s);
+    EnemyExperienceBehavior::OnHealthEnemyEvent(get<CombatUnit>("Source"), player(), 1.5f);
+    run(0.3s);
+    EnemyExperienceBehavior::OnHealthEnemyEvent(get<CombatUnit>("Source"), player(), 1.5f);
+    run(0.3s);
+    ASSERT_EQ(texts().count(), 1);
+    EXPECT_EQ(texts()[0]->floatingText->text, "2 xp");
+    EXPECT_TRUE(textOf("ExperienceBar/Text").starts_with("5 xp ")) << textOf("ExperienceBar/Text");
+    run(1.4s);
+    ASSERT_EQ(texts().count(), 1);
+    EXPECT_EQ(texts()[0]->floatingText->text, "3 xp");
+}
+
 TEST_F(LocationTest, TheWaveBarCountsDownToTheBossWhoStaysDeadAndWhoseBonusIsKept) {
     const std::string spawner = R"(
   Waves: {from: game/level/bossWaves.yaml, position: [0, 0, 70],
