@@ -21,6 +21,7 @@ struct pickUpIconInfo {
     Ref<engine::WidgetGroup> mainCanvasGroup;
     bool iconActive = false;  ///< Shown.
     bool paused = false;  ///< Hidden and not updated.
+    bool keptClear = false;  ///< Shown in the last step after keeping clear of the HUD and the player's figure.
 };
 
 /// On the template of a pickup icon: its own image, rectangle, fade group and object, filled in by the template.

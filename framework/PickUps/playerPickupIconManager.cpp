@@ -3,6 +3,8 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/LabelKeepOut.h"
+#include "engine/Ui/LabelPlacement.h"
 #include "engine/Ui/RawPicture.h"
 #include "engine/Ui/Widget.h"
 #include "engine/Ui/WidgetGroup.h"
@@ -179,6 +181,45 @@ void playerPickupIconManager::onPhysicsStep() {
             icon.iconActive = true;
         }
         placeIcon(icon);
+    }
+    keepIconsClear();
+}
+
+void playerPickupIconManager::keepIconsClear() {
+    // Placed in screen pixels only: an icon on a screen-space camera's canvas stands in the canvas's own units.
+    if (usingScreenSpaceCamera) return;
+    List<LabelPlacement::Label> labels;
+    List<pickUpIconInfo*> placed;
+    for (pickUpIconInfo& icon : pickUpIconList) {
+        if (!icon.iconActive || !icon.iconObject || !icon.iconRectTransform || !icon.targetTransform) continue;
+        const Widget& widget = *icon.iconRectTransform;
+        const Rect local = widget.rect();
+        const Vec2 low = widget.localToScreen(local.min());
+        const Vec2 high = widget.localToScreen(local.max());
+        labels.add({Rect{low.x, low.y, 0, 0}.joinedWith({high.x, high.y, 0, 0}),
+                    VLM_Utils::distance(icon.targetTransform->position(), cameraPosition), icon.keptClear});
+        placed.add(&icon);
+    }
+    if (labels.empty()) return;
+
+    const Rect screen = mainCamera->pixelRect();
+    List<Ref<Transform>> ownIcons;
+    if (pickupObjectIconParent) ownIcons.add(pickupObjectIconParent);
+    List<Rect> keptOff = LabelPlacement::withRoomsBetween(LabelPlacement::widgetRects(screen, ownIcons));
+    for (const Ref<LabelKeepOut> keepOut : LabelKeepOut::active())
+        if (const std::optional<Rect> rect = keepOut->screenRect(*mainCamera)) keptOff.add(*rect);
+    const List<LabelPlacement::Placement> placements = LabelPlacement::place(labels, keptOff, screen);
+
+    for (int index = 0; index < placed.count(); ++index) {
+        pickUpIconInfo& icon = *placed[index];
+        const LabelPlacement::Placement& placement = placements[index];
+        icon.keptClear = placement.shown;
+        if (icon.iconObject->active() != placement.shown) icon.iconObject->setActive(placement.shown);
+        if (!placement.shown) continue;
+        Transform& at = icon.iconObject->transform();
+        at.setPosition(at.position() + Vec3(placement.shift.x, placement.shift.y, 0));
+        if (icon.mainCanvasGroup && !useCanvasGroupOnIcons)
+            icon.mainCanvasGroup->setAlpha(LabelPlacement::fadeAt(labels[index].distance, maxDistanceIconEnabled));
     }
 }
 

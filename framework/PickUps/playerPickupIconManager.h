@@ -79,6 +79,9 @@ private:
     /// Whether the icon may show after the screen test passed.
     bool passesCheck();
     void placeIcon(pickUpIconInfo& icon);
+    /// Moves the shown icons off the HUD's panels and the player's own figure, the nearer first, hides those that
+    /// find no room, and fades them towards their draw distance, as the labels over the scene are.
+    void keepIconsClear();
 
     // Scratch of a step.
     Vec3 targetPosition;
