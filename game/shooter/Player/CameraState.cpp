@@ -154,6 +154,8 @@ constexpr float slenderReach = 16;
 constexpr int postSteps = 8;
 /// Degrees round the body between two headings that the search tries, out both ways from the camera's own.
 constexpr float deathHeadingStep = 30;
+/// Degrees down beyond which a search looks at the killer from above rather than from the side.
+constexpr float steepestFromTheSide = 60;
 /// The share of the picture's height, from the bottom, at which the body lies: above the buttons of the screen after a
 /// death, and below its words, with the weapon bar further down and the health bar over all.
 constexpr float deathViewBodyHeight = 0.45f;
@@ -167,6 +169,9 @@ constexpr float deathViewBodyBottom = 0.36f;
 /// As `deathViewBodyBottom`, of a view turned aside from the body: its picture leans, and a foot that settles after the
 /// view is chosen sinks towards the buttons.
 constexpr float turnedBodyBottom = 0.4f;
+/// The share of the picture's height over `deathViewBodyBottom` to which a view looked further down lifts the lowest
+/// part of the body.
+constexpr float liftedBodyMargin = 0.02f;
 /// Where those buttons stand across the picture, with room for the girth of a big foe, and how high they reach: his
 /// killer stands over them where a view shows him so, else no lower than `deathViewKillerBottom`.
 constexpr float deathButtonsLeft = 0.22f;
@@ -1237,8 +1242,13 @@ const NoMovementState::Search NoMovementState::searches[] = {
     {68, {2.8f, 2.2f, 1.7f}, {}, 0.3f, 24},
 };
 
+bool NoMovementState::tries(Pitches pitches, const Search& search) {
+    return pitches == Pitches::All || (search.pitch > steepestFromTheSide) == (pitches == Pitches::FromAbove);
+}
+
 std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen, bool clearOfTitleOnly,
-                                                                        bool tolerant, bool underTitleOnly) const {
+                                                                        bool tolerant, bool underTitleOnly,
+                                                                        Pitches pitches) const {
     // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
     // of him than the title over his head and chest; only where no view keeps him clear of the title, under it. All
     // of that clear of what is drawn of everybody, where a view is, else only of where they stand. What is drawn of
@@ -1259,16 +1269,17 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
                 std::optional<View> cut;
                 for (const bool standBack : {false, true})
                     for (const Search& search : searches)
-                        if (const std::optional<View> both =
-                                framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack, &cut,
-                                          tolerant, clearOfTitle && big && !tolerant))
-                            return both;
+                        if (tries(pitches, search))
+                            if (const std::optional<View> both =
+                                    framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack, &cut,
+                                              tolerant, clearOfTitle && big && !tolerant))
+                                return both;
                 if (cut) return cut;
             }
     return std::nullopt;
 }
 
-std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const Body& fallen) const {
+std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const Body& fallen, Pitches pitches) const {
     // By a doorway, under an awning or among posts, every view that frames the two round the middle between them may
     // show the killer a stride off under the title, over the body. From the same places, turned aside, the picture has
     // the body off its middle and the killer beside the words: that, with a post beside the body if need be, rather
@@ -1281,9 +1292,11 @@ std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const B
                 // What is drawn of him lies wholly in the picture: cut by its edge, he stood at the lens.
                 for (const bool standBack : {false, true})
                     for (const Search& search : searches)
-                        if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons, true, roomByLook,
-                                                                       standBack, nullptr, tolerant, false, turnsAside))
-                            return both;
+                        if (tries(pitches, search))
+                            if (const std::optional<View> both =
+                                    framingOf(fallen, search, clearOfButtons, true, roomByLook, standBack, nullptr,
+                                              tolerant, false, turnsAside))
+                                return both;
             }
     return std::nullopt;
 }
@@ -1297,9 +1310,13 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
     // Where none keeps him clear of the title, one turned aside from the two may; only where none does either, he
     // stands under it.
-    if (const std::optional<View> both = framingWithKiller(fallen, true)) return both;
-    if (turnAside)
-        if (const std::optional<View> both = framingTurnedAside(fallen)) return both;
+    // Clear of the title, he is seen from the side where a view shows him so, even turned aside: from steeply above,
+    // a zombie a stride off showed only as the top of its head beside the body.
+    for (const Pitches pitches : {Pitches::FromTheSide, Pitches::FromAbove}) {
+        if (const std::optional<View> both = framingWithKiller(fallen, true, false, false, pitches)) return both;
+        if (turnAside)
+            if (const std::optional<View> both = framingTurnedAside(fallen, pitches)) return both;
+    }
     if (const std::optional<View> both = framingWithKiller(fallen, false, false, true)) return both;
     if (!fallen.killer) return std::nullopt;
     std::optional<View> spoilt;
@@ -1529,6 +1546,22 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                (!fallen.killerHead || seesFrom(view.position, *fallen.killerHead)) &&
                (tolerant || !besidePost(view, lerp(body, killerFeet, 0.5f)));
     };
+    // The view from the same place, looked further down by as much as lays the lowest part of the body a little over
+    // `bottom`, that of the part that the body has to lie in; none where it lies over it already, or where it would
+    // look down on the killer from above.
+    const auto liftedOverButtons = [&](const View& view, float bottom) -> std::optional<View> {
+        std::optional<float> lowest;
+        for (const Vec3 point : bodyPoints)
+            if (const std::optional<Vec3> at = inView(view, point)) lowest = std::min(lowest.value_or(1), at->y);
+        const float wanted = bottom + liftedBodyMargin;
+        if (!lowest || *lowest >= wanted) return std::nullopt;
+        const float down = std::atan((wanted - 0.5f) * 2 * tanHalf) - std::atan((*lowest - 0.5f) * 2 * tanHalf);
+        const View lifted{view.position, view.rotation * Quat::euler(down * radiansToDegrees, 0, 0), view.fieldOfView};
+        // Nor so far down that a search that looks at the killer from the side looks at him from above.
+        const float downward = std::asin(-(lifted.rotation * Vec3::forward).y) * radiansToDegrees;
+        if (search.pitch <= steepestFromTheSide && downward > steepestFromTheSide) return std::nullopt;
+        return lifted;
+    };
     const float standBackMost = std::max(
         search.distances[0], std::min(deathViewFarthest, deathViewHighest / std::sin(search.pitch * degreesToRadians)));
     // Standing back, from a metre further than its furthest place, as far as it may.
@@ -1553,17 +1586,30 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                     const Vec3 place = middle - ahead * std::min(near + spread * deathViewSpread, standBackMost);
                     for (const float across : turns) {
                         turned = across != 0.5f;
-                        // Turned aside, the body lies at `across` in the picture, at its own height.
+                        // Turned aside, the body lies at `across` in the picture, at its own height; or his killer
+                        // does, at his chest's: a killer a stride off the body laid there stood under the words.
                         const float aside =
                             std::atan((across - 0.5f) * 2 * tanHalf * camera.aspect()) * radiansToDegrees;
-                        const View view{place,
-                                        across == 0.5f ? Quat::euler(search.pitch - lift, yaw, 0)
-                                                       : Quat::lookRotation(body - place) * Quat::euler(0, -aside, 0) *
-                                                             Quat::euler(-lift, 0, 0),
-                                        fieldOfView};
-                        if (!clearView(view)) continue;
-                        if (!killerCut) return view;
-                        if (!*cut) *cut = view;
+                        for (const bool killerAside : {false, true}) {
+                            if (killerAside && (!turned || !killer)) continue;
+                            const View view{place,
+                                            !turned ? Quat::euler(search.pitch - lift, yaw, 0)
+                                            : killerAside
+                                                ? Quat::lookRotation(*killer - place) * Quat::euler(0, -aside, 0)
+                                                : Quat::lookRotation(body - place) * Quat::euler(0, -aside, 0) *
+                                                      Quat::euler(-lift, 0, 0),
+                                            fieldOfView};
+                            // A killer beyond the body draws the middle of the picture past it, and lays the body
+                            // low, its nearer end behind the buttons: looking a little further down from the same place
+                            // lifts it clear of them, where a steeper search had looked down on the top of his head.
+                            const std::optional<View> lifted =
+                                liftedOverButtons(view, turned ? turnedBodyBottom : deathViewBodyBottom);
+                            for (const std::optional<View>& tried : {std::optional<View>(view), lifted}) {
+                                if (!tried || !clearView(*tried)) continue;
+                                if (!killerCut) return *tried;
+                                if (!*cut) *cut = *tried;
+                            }
+                        }
                     }
                 }
             }

@@ -191,6 +191,9 @@ private:
     };
     struct Search;
     static const Search searches[3];
+    /// Which of the searches a look for a view tries: all, only those that look at the killer from the side, or only
+    /// those that look down on him from above.
+    enum class Pitches { All, FromTheSide, FromAbove };
     /// Where across the picture, from its left, a view turned aside from the body lays it, where none that looks at
     /// it keeps the killer clear of the death screen's title; a view that is not turned lays it in the middle.
     static const float turnsAside[6];
@@ -207,9 +210,10 @@ private:
     /// keeps him clear of the death screen's title, and with `underTitleOnly` only one that does not; with `tolerant`,
     /// also one with a roof across the top of the picture or a post beside the body.
     std::optional<View> framingWithKiller(const Body& fallen, bool clearOfTitleOnly = false, bool tolerant = false,
-                                          bool underTitleOnly = false) const;
+                                          bool underTitleOnly = false, Pitches pitches = Pitches::All) const;
     /// A view of the body and the killer, clear of the title, from a place of the searches turned aside from them.
-    std::optional<View> framingTurnedAside(const Body& fallen) const;
+    std::optional<View> framingTurnedAside(const Body& fallen, Pitches pitches = Pitches::All) const;
+    static bool tries(Pitches pitches, const Search& search);
     /// A view of the body that leaves his killer out: wholly out of the picture, or wholly in it beside the body, a
     /// big one. `spoilt` takes the first view where what is drawn of him is partly in it, or see-through.
     std::optional<View> framingAlone(const Body& fallen, std::optional<View>& spoilt) const;
