@@ -171,7 +171,7 @@ constexpr float deathViewBodyBottom = 0.36f;
 constexpr float turnedBodyBottom = 0.4f;
 /// The share of the picture's height over `deathViewBodyBottom` to which a view looked further down lifts the lowest
 /// part of the body.
-constexpr float liftedBodyMargin = 0.02f;
+constexpr float liftedBodyMargin = 0.05f;
 /// Where those buttons stand across the picture, with room for the girth of a big foe, and how high they reach: his
 /// killer stands over them where a view shows him so, else no lower than `deathViewKillerBottom`.
 constexpr float deathButtonsLeft = 0.22f;
@@ -1005,6 +1005,8 @@ void NoMovementState::OnUpdate() {
             const MostQueryTestsScope measured{brackwaterCamera->deathViewMostQueryTests};
             ++brackwaterCamera->deathViewSearches;
             openPlaces.clear();
+            roomyPlaces.clear();
+            roomyPlaces.clear();
             surroundings.reset();
             const std::optional<View> view = framingWithKiller(fallen, inPicture);
             const bool same = view && distance(view->position, to->position) < 0.01f;
@@ -1260,22 +1262,23 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     // stride off stood under them in every view whose middle lay between them, or was seen only from steeply above,
     // where its arms came over the body as it reared up.
     const bool big = fallen.killerDrawn && 2 * fallen.killerDrawn->extents.y > bigKillerHeight;
-    for (const bool roomByLook : {true, false})
-        for (const bool clearOfTitle : {true, false})
-            for (const bool clearOfButtons : {true, false}) {
-                if ((clearOfTitleOnly && !clearOfTitle) || (underTitleOnly && clearOfTitle) ||
-                    (tolerant && (!roomByLook || clearOfButtons)))
-                    continue;
-                std::optional<View> cut;
-                for (const bool standBack : {false, true})
-                    for (const Search& search : searches)
-                        if (tries(pitches, search))
-                            if (const std::optional<View> both =
-                                    framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack, &cut,
-                                              tolerant, clearOfTitle && big && !tolerant))
-                                return both;
-                if (cut) return cut;
-            }
+    for (const Aim aim : {Aim::AsSearched})
+        for (const bool roomByLook : {true, false})
+            for (const bool clearOfTitle : {true, false})
+                for (const bool clearOfButtons : {true, false}) {
+                    if ((clearOfTitleOnly && !clearOfTitle) || (underTitleOnly && clearOfTitle) ||
+                        (tolerant && (!roomByLook || clearOfButtons)))
+                        continue;
+                    std::optional<View> cut;
+                    for (const bool standBack : {false, true})
+                        for (const Search& search : searches)
+                            if (tries(pitches, search))
+                                if (const std::optional<View> both =
+                                        framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack,
+                                                  &cut, tolerant, clearOfTitle && big && !tolerant, noTurn, aim))
+                                    return both;
+                    if (cut) return cut;
+                }
     return std::nullopt;
 }
 
@@ -1284,20 +1287,24 @@ std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const B
     // show the killer a stride off under the title, over the body. From the same places, turned aside, the picture has
     // the body off its middle and the killer beside the words: that, with a post beside the body if need be, rather
     // than the killer hidden under them.
+    // Only where none does, the same places looked further down, and then turned to lay the killer himself there.
     if (!fallen.killer) return std::nullopt;
-    for (const bool tolerant : {false, true})
-        for (const bool roomByLook : {true, false})
-            for (const bool clearOfButtons : {true, false}) {
-                if (tolerant && (!roomByLook || clearOfButtons)) continue;
-                // What is drawn of him lies wholly in the picture: cut by its edge, he stood at the lens.
-                for (const bool standBack : {false, true})
-                    for (const Search& search : searches)
-                        if (tries(pitches, search))
-                            if (const std::optional<View> both =
-                                    framingOf(fallen, search, clearOfButtons, true, roomByLook, standBack, nullptr,
-                                              tolerant, false, turnsAside))
-                                return both;
-            }
+    // From steeply above, the body lies well clear of the buttons, and the killer is no figure to lay out.
+    for (const Aim aim : {Aim::AsSearched, Aim::Lifted, Aim::KillerAside})
+        for (const bool tolerant : {false, true})
+            if (aim == Aim::AsSearched || (pitches != Pitches::FromAbove && !tolerant))
+                for (const bool roomByLook : {true, false})
+                    for (const bool clearOfButtons : {true, false}) {
+                        if (tolerant && (!roomByLook || clearOfButtons)) continue;
+                        // What is drawn of him lies wholly in the picture: cut by its edge, he stood at the lens.
+                        for (const bool standBack : {false, true})
+                            for (const Search& search : searches)
+                                if (tries(pitches, search))
+                                    if (const std::optional<View> both =
+                                            framingOf(fallen, search, clearOfButtons, true, roomByLook, standBack,
+                                                      nullptr, tolerant, false, turnsAside, aim))
+                                        return both;
+                    }
     return std::nullopt;
 }
 
@@ -1306,6 +1313,7 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     const MostQueryTestsScope measured{brackwaterCamera->deathViewMostQueryTests};
     ++brackwaterCamera->deathViewSearches;
     openPlaces.clear();
+    roomyPlaces.clear();
     surroundings.reset();
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
     // Where none keeps him clear of the title, one turned aside from the two may; only where none does either, he
@@ -1353,7 +1361,8 @@ std::optional<NoMovementState::View> NoMovementState::framingAlone(const Body& f
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
                                                                 bool clearOfButtons, bool clearOfTitle, bool roomByLook,
                                                                 bool standBack, std::optional<View>* cut, bool tolerant,
-                                                                bool shifted, std::span<const float> turns) const {
+                                                                bool shifted, std::span<const float> turns,
+                                                                Aim aim) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -1433,9 +1442,23 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
     // What walls, posts and furniture leave of the view from a place, whatever is asked of the killer.
     const auto openOnBody = [&](const View& view) {
         // The way from above the body out to the camera is open, and nothing stands close round it.
-        const Vec3 above = body + Vec3::up * fallenBodyHeight;
-        if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
-        if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty()) return false;
+        // That is the same for every turn at one place: it is weighed once.
+        const std::pair<const Search*, std::array<float, 3>> where{&search,
+                                                                   {view.position.x, view.position.y, view.position.z}};
+        auto roomy = roomyPlaces.find(where);
+        if (roomy == roomyPlaces.end()) {
+            const Vec3 above = body + Vec3::up * fallenBodyHeight;
+            bool open = !wallAlong(above, view.position - above, distance(above, view.position), walls) &&
+                        Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty();
+            // Nothing stands between it and any part of the body.
+            int hidden = 0;
+            for (const Vec3 point : bodyPoints)
+                if (open && !seesFrom(view.position, point, limbAgainstWall) &&
+                    (point == body || ++hidden > limbsInWall))
+                    open = false;
+            roomy = roomyPlaces.emplace(where, open).first;
+        }
+        if (!roomy->second) return false;
         // Up its length, from its foot to its top.
         for (const Ref<Collider>& near : postsBefore(view.position)) {
             const Bounds post = near->bounds();
@@ -1451,12 +1474,8 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             if (!seesFrom(view.position, view.position + view.rotation * way * (depth * overheadShare), 0, true))
                 return false;
         }
-        // Nothing stands between it and any part of the body, nor in the middle of the picture round it.
+        // Nor in the middle of the picture round the body.
         const Vec3 across = view.rotation * Vec3::right;
-        int hidden = 0;
-        for (const Vec3 point : bodyPoints)
-            if (!seesFrom(view.position, point, limbAgainstWall) && (point == body || ++hidden > limbsInWall))
-                return false;
         for (const float side : search.sides)
             if (!seesFrom(view.position, body + across * side)) return false;
         // Nor does his killer, or another who stands over him, hide the middle of the body: thinned as the camera
@@ -1472,6 +1491,13 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             if (!inPicture(view, point, turned ? turnedBodyBottom : deathViewBodyBottom) ||
                 (!tolerant && besidePost(view, point)))
                 return false;
+        // Where the killer stands in the picture is weighed before what stands round the camera, which takes longer.
+        if (killer && !std::ranges::all_of(killerOutline(fallen, *killer, view.rotation * Vec3::right),
+                                           [&](const std::pair<Vec3, KillerPart>& point) {
+                                               return killerInPicture(inView(view, point.first), clearOfButtons,
+                                                                      clearOfTitle, point.second);
+                                           }))
+            return false;
         if (crowds(view.position, roomByLook)) return false;
         // The searches of one look for a view try the same places for each thing that they ask of the killer: what
         // the walls leave of each is weighed once.
@@ -1516,13 +1542,10 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                                             return at && (underTitle(*at) || underBars);
                                         });
         }
-        // The whole of him, his girth too, clear of the title and of the bars; and his head as well as his chest in
-        // sight: a tall foe's stands high over it, where a post or a beam that the chest clears can hide it.
+        // The whole of him, his girth too, clear of the title and of the bars, as weighed above; and his head as well
+        // as his chest in sight: a tall foe's stands high over it, where a post or a beam that the chest clears can
+        // hide it.
         const Vec3 killerFeet = *killer - Vec3::up * killerChest;
-        if (!std::ranges::all_of(killerOutline(fallen, *killer, across), [&](const std::pair<Vec3, KillerPart>& point) {
-                return killerInPicture(inView(view, point.first), clearOfButtons, clearOfTitle, point.second);
-            }))
-            return false;
         if (clearOfTitle && fallen.killerDrawn)
             if (const std::optional<Vec3> top = inView(view, drawnTop(*fallen.killerDrawn)); top && underTitle(*top))
                 return false;
@@ -1590,8 +1613,9 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                         // does, at his chest's: a killer a stride off the body laid there stood under the words.
                         const float aside =
                             std::atan((across - 0.5f) * 2 * tanHalf * camera.aspect()) * radiansToDegrees;
-                        for (const bool killerAside : {false, true}) {
-                            if (killerAside && (!turned || !killer)) continue;
+                        const bool killerAside = aim == Aim::KillerAside;
+                        if (killerAside && (!turned || !killer)) continue;
+                        {
                             const View view{place,
                                             !turned ? Quat::euler(search.pitch - lift, yaw, 0)
                                             : killerAside
@@ -1602,9 +1626,15 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                             // A killer beyond the body draws the middle of the picture past it, and lays the body
                             // low, its nearer end behind the buttons: looking a little further down from the same place
                             // lifts it clear of them, where a steeper search had looked down on the top of his head.
+                            // As searched, it tries the view alone; looked further down, only the lifted one;
+                            // turned to the killer, both.
                             const std::optional<View> lifted =
-                                liftedOverButtons(view, turned ? turnedBodyBottom : deathViewBodyBottom);
-                            for (const std::optional<View>& tried : {std::optional<View>(view), lifted}) {
+                                aim == Aim::AsSearched
+                                    ? std::nullopt
+                                    : liftedOverButtons(view, turned ? turnedBodyBottom : deathViewBodyBottom);
+                            const std::optional<View> asSearched =
+                                aim == Aim::Lifted ? std::nullopt : std::optional<View>(view);
+                            for (const std::optional<View>& tried : {asSearched, lifted}) {
                                 if (!tried || !clearView(*tried)) continue;
                                 if (!killerCut) return *tried;
                                 if (!*cut) *cut = *tried;

@@ -194,6 +194,9 @@ private:
     /// Which of the searches a look for a view tries: all, only those that look at the killer from the side, or only
     /// those that look down on him from above.
     enum class Pitches { All, FromTheSide, FromAbove };
+    /// How a look for a view turns the camera at each place that it tries: as the search looks, looked further down
+    /// to lift the body clear of the buttons, or turned aside to lay the killer himself beside the words.
+    enum class Aim { AsSearched, Lifted, KillerAside };
     /// Where across the picture, from its left, a view turned aside from the body lays it, where none that looks at
     /// it keeps the killer clear of the death screen's title; a view that is not turned lays it in the middle.
     static const float turnsAside[6];
@@ -250,7 +253,7 @@ private:
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
                                   bool clearOfTitle = false, bool roomByLook = true, bool standBack = false,
                                   std::optional<View>* cut = nullptr, bool tolerant = false, bool shifted = false,
-                                  std::span<const float> turns = noTurn) const;
+                                  std::span<const float> turns = noTurn, Aim aim = Aim::AsSearched) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point; with `drawnOnly`, nothing
     /// that is drawn there: a gate's collider reaches far up over its doors, and the air above them hides nothing.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0, bool drawnOnly = false) const;
@@ -266,6 +269,9 @@ private:
     using OpenPlace = std::tuple<const Search*, std::array<float, 7>, bool>;
     /// Of the places tried in one look for a view, whether the walls and the furniture leave the body in sight.
     mutable std::map<OpenPlace, bool> openPlaces;
+    /// Of those places, whatever the turn: whether the way from over the body to it is open, with room round it, and
+    /// the body in sight from it.
+    mutable std::map<std::pair<const Search*, std::array<float, 3>>, bool> roomyPlaces;
     /// Of one look for a view: the body that it frames; the posts and lamps round it, at its height; and those further
     /// round it, among which stand the ones near the places that it tries.
     struct Surroundings {
