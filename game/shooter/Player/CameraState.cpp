@@ -172,6 +172,9 @@ constexpr float turnedBodyBottom = 0.4f;
 /// The share of the picture's height over `deathViewBodyBottom` to which a view looked further down lifts the lowest
 /// part of the body.
 constexpr float liftedBodyMargin = 0.05f;
+/// The share of the picture's height, from the bottom, over which no part of the body lies in a view looked further
+/// down or turned to the killer: under the death screen's words.
+constexpr float movedBodyTop = 0.6f;
 /// Where those buttons stand across the picture, with room for the girth of a big foe, and how high they reach: his
 /// killer stands over them where a view shows him so, else no lower than `deathViewKillerBottom`.
 constexpr float deathButtonsLeft = 0.22f;
@@ -1250,7 +1253,8 @@ bool NoMovementState::tries(Pitches pitches, const Search& search) {
 
 std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen, bool clearOfTitleOnly,
                                                                         bool tolerant, bool underTitleOnly,
-                                                                        Pitches pitches) const {
+                                                                        Pitches pitches,
+                                                                        std::optional<bool> roomByLookOnly) const {
     // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
     // of him than the title over his head and chest; only where no view keeps him clear of the title, under it. All
     // of that clear of what is drawn of everybody, where a view is, else only of where they stand. What is drawn of
@@ -1267,7 +1271,8 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
             for (const bool clearOfTitle : {true, false})
                 for (const bool clearOfButtons : {true, false}) {
                     if ((clearOfTitleOnly && !clearOfTitle) || (underTitleOnly && clearOfTitle) ||
-                        (tolerant && (!roomByLook || clearOfButtons)))
+                        (tolerant && (!roomByLook || clearOfButtons)) ||
+                        (roomByLookOnly && roomByLook != *roomByLookOnly))
                         continue;
                     std::optional<View> cut;
                     for (const bool standBack : {false, true})
@@ -1282,20 +1287,24 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     return std::nullopt;
 }
 
-std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const Body& fallen, Pitches pitches) const {
+std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const Body& fallen, Pitches pitches,
+                                                                         std::optional<bool> roomByLookOnly) const {
     // By a doorway, under an awning or among posts, every view that frames the two round the middle between them may
     // show the killer a stride off under the title, over the body. From the same places, turned aside, the picture has
     // the body off its middle and the killer beside the words: that, with a post beside the body if need be, rather
     // than the killer hidden under them.
-    // Only where none does, the same places looked further down, and then turned to lay the killer himself there.
+    // Only where none does, the same places looked further down, and then turned to lay the killer himself there; all
+    // of them before a view with a roof or a post in it.
     if (!fallen.killer) return std::nullopt;
     // From steeply above, the body lies well clear of the buttons, and the killer is no figure to lay out.
-    for (const Aim aim : {Aim::AsSearched, Aim::Lifted, Aim::KillerAside})
-        for (const bool tolerant : {false, true})
+    for (const bool tolerant : {false, true})
+        for (const Aim aim : {Aim::AsSearched, Aim::Lifted, Aim::KillerAside})
             if (aim == Aim::AsSearched || (pitches != Pitches::FromAbove && !tolerant))
                 for (const bool roomByLook : {true, false})
                     for (const bool clearOfButtons : {true, false}) {
-                        if (tolerant && (!roomByLook || clearOfButtons)) continue;
+                        if ((tolerant && (!roomByLook || clearOfButtons)) ||
+                            (roomByLookOnly && roomByLook != *roomByLookOnly))
+                            continue;
                         // What is drawn of him lies wholly in the picture: cut by its edge, he stood at the lens.
                         for (const bool standBack : {false, true})
                             for (const Search& search : searches)
@@ -1320,11 +1329,14 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     // stands under it.
     // Clear of the title, he is seen from the side where a view shows him so, even turned aside: from steeply above,
     // a zombie a stride off showed only as the top of its head beside the body.
-    for (const Pitches pitches : {Pitches::FromTheSide, Pitches::FromAbove}) {
-        if (const std::optional<View> both = framingWithKiller(fallen, true, false, false, pitches)) return both;
-        if (turnAside)
-            if (const std::optional<View> both = framingTurnedAside(fallen, pitches)) return both;
-    }
+    // Either way, clear of what is drawn of everybody first.
+    for (const bool roomByLook : {true, false})
+        for (const Pitches pitches : {Pitches::FromTheSide, Pitches::FromAbove}) {
+            if (const std::optional<View> both = framingWithKiller(fallen, true, false, false, pitches, roomByLook))
+                return both;
+            if (turnAside)
+                if (const std::optional<View> both = framingTurnedAside(fallen, pitches, roomByLook)) return both;
+        }
     if (const std::optional<View> both = framingWithKiller(fallen, false, false, true)) return both;
     if (!fallen.killer) return std::nullopt;
     std::optional<View> spoilt;
@@ -1489,7 +1501,8 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         killerCut = false;
         for (const Vec3 point : bodyPoints)
             if (!inPicture(view, point, turned ? turnedBodyBottom : deathViewBodyBottom) ||
-                (!tolerant && besidePost(view, point)))
+                (!tolerant && besidePost(view, point)) ||
+                (aim != Aim::AsSearched && inView(view, point)->y > movedBodyTop))
                 return false;
         // Where the killer stands in the picture is weighed before what stands round the camera, which takes longer.
         if (killer && !std::ranges::all_of(killerOutline(fallen, *killer, view.rotation * Vec3::right),

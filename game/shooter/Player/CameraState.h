@@ -213,9 +213,11 @@ private:
     /// keeps him clear of the death screen's title, and with `underTitleOnly` only one that does not; with `tolerant`,
     /// also one with a roof across the top of the picture or a post beside the body.
     std::optional<View> framingWithKiller(const Body& fallen, bool clearOfTitleOnly = false, bool tolerant = false,
-                                          bool underTitleOnly = false, Pitches pitches = Pitches::All) const;
+                                          bool underTitleOnly = false, Pitches pitches = Pitches::All,
+                                          std::optional<bool> roomByLookOnly = std::nullopt) const;
     /// A view of the body and the killer, clear of the title, from a place of the searches turned aside from them.
-    std::optional<View> framingTurnedAside(const Body& fallen, Pitches pitches = Pitches::All) const;
+    std::optional<View> framingTurnedAside(const Body& fallen, Pitches pitches = Pitches::All,
+                                           std::optional<bool> roomByLookOnly = std::nullopt) const;
     static bool tries(Pitches pitches, const Search& search);
     /// A view of the body that leaves his killer out: wholly out of the picture, or wholly in it beside the body, a
     /// big one. `spoilt` takes the first view where what is drawn of him is partly in it, or see-through.
