@@ -154,6 +154,8 @@ constexpr float slenderReach = 16;
 constexpr int postSteps = 8;
 /// Degrees round the body between two headings that the search tries, out both ways from the camera's own.
 constexpr float deathHeadingStep = 30;
+/// Degrees down beyond which a search looks at the killer from above rather than from the side.
+constexpr float steepestFromTheSide = 60;
 /// The share of the picture's height, from the bottom, at which the body lies: above the buttons of the screen after a
 /// death, and below its words, with the weapon bar further down and the health bar over all.
 constexpr float deathViewBodyHeight = 0.45f;
@@ -167,6 +169,12 @@ constexpr float deathViewBodyBottom = 0.36f;
 /// As `deathViewBodyBottom`, of a view turned aside from the body: its picture leans, and a foot that settles after the
 /// view is chosen sinks towards the buttons.
 constexpr float turnedBodyBottom = 0.4f;
+/// The share of the picture's height over `deathViewBodyBottom` to which a view looked further down lifts the lowest
+/// part of the body.
+constexpr float liftedBodyMargin = 0.05f;
+/// The share of the picture's height, from the bottom, over which no part of the body lies in a view looked further
+/// down or turned to the killer: under the death screen's words.
+constexpr float movedBodyTop = 0.6f;
 /// Where those buttons stand across the picture, with room for the girth of a big foe, and how high they reach: his
 /// killer stands over them where a view shows him so, else no lower than `deathViewKillerBottom`.
 constexpr float deathButtonsLeft = 0.22f;
@@ -1002,6 +1010,8 @@ void NoMovementState::OnUpdate() {
             const MostQueryTestsScope measured{brackwaterCamera->deathViewMostQueryTests};
             ++brackwaterCamera->deathViewSearches;
             openPlaces.clear();
+            roomyPlaces.clear();
+            roomyPlaces.clear();
             surroundings.reset();
             const std::optional<View> view = framingWithKiller(fallen, inPicture);
             const bool same = view && distance(view->position, to->position) < 0.01f;
@@ -1239,8 +1249,14 @@ const NoMovementState::Search NoMovementState::searches[] = {
     {68, {2.8f, 2.2f, 1.7f}, {}, 0.3f, 24},
 };
 
+bool NoMovementState::tries(Pitches pitches, const Search& search) {
+    return pitches == Pitches::All || (search.pitch > steepestFromTheSide) == (pitches == Pitches::FromAbove);
+}
+
 std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Body& fallen, bool clearOfTitleOnly,
-                                                                        bool tolerant, bool underTitleOnly) const {
+                                                                        bool tolerant, bool underTitleOnly,
+                                                                        Pitches pitches,
+                                                                        std::optional<bool> roomByLookOnly) const {
     // Clear of the title and the buttons where a view shows him so, else partly behind the buttons, which hide less
     // of him than the title over his head and chest; only where no view keeps him clear of the title, under it. All
     // of that clear of what is drawn of everybody, where a view is, else only of where they stand. What is drawn of
@@ -1252,41 +1268,54 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
     // stride off stood under them in every view whose middle lay between them, or was seen only from steeply above,
     // where its arms came over the body as it reared up.
     const bool big = fallen.killerDrawn && 2 * fallen.killerDrawn->extents.y > bigKillerHeight;
-    for (const bool roomByLook : {true, false})
-        for (const bool clearOfTitle : {true, false})
-            for (const bool clearOfButtons : {true, false}) {
-                if ((clearOfTitleOnly && !clearOfTitle) || (underTitleOnly && clearOfTitle) ||
-                    (tolerant && (!roomByLook || clearOfButtons)))
-                    continue;
-                std::optional<View> cut;
-                for (const bool standBack : {false, true})
-                    for (const Search& search : searches)
-                        if (const std::optional<View> both =
-                                framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack, &cut,
-                                          tolerant, clearOfTitle && big && !tolerant))
-                            return both;
-                if (cut) return cut;
-            }
+    for (const Aim aim : {Aim::AsSearched})
+        for (const bool roomByLook : {true, false})
+            for (const bool clearOfTitle : {true, false})
+                for (const bool clearOfButtons : {true, false}) {
+                    if ((clearOfTitleOnly && !clearOfTitle) || (underTitleOnly && clearOfTitle) ||
+                        (tolerant && (!roomByLook || clearOfButtons)) ||
+                        (roomByLookOnly && roomByLook != *roomByLookOnly))
+                        continue;
+                    std::optional<View> cut;
+                    for (const bool standBack : {false, true})
+                        for (const Search& search : searches)
+                            if (tries(pitches, search))
+                                if (const std::optional<View> both =
+                                        framingOf(fallen, search, clearOfButtons, clearOfTitle, roomByLook, standBack,
+                                                  &cut, tolerant, clearOfTitle && big && !tolerant, noTurn, aim))
+                                    return both;
+                    if (cut) return cut;
+                }
     return std::nullopt;
 }
 
-std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const Body& fallen) const {
+std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const Body& fallen, Pitches pitches,
+                                                                         std::optional<bool> roomByLookOnly) const {
     // By a doorway, under an awning or among posts, every view that frames the two round the middle between them may
     // show the killer a stride off under the title, over the body. From the same places, turned aside, the picture has
     // the body off its middle and the killer beside the words: that, with a post beside the body if need be, rather
     // than the killer hidden under them.
+    // Only where none does, the same places looked further down, and then turned to lay the killer himself there; all
+    // of them before a view with a roof or a post in it.
     if (!fallen.killer) return std::nullopt;
+    // From steeply above, the body lies well clear of the buttons, and the killer is no figure to lay out.
     for (const bool tolerant : {false, true})
-        for (const bool roomByLook : {true, false})
-            for (const bool clearOfButtons : {true, false}) {
-                if (tolerant && (!roomByLook || clearOfButtons)) continue;
-                // What is drawn of him lies wholly in the picture: cut by its edge, he stood at the lens.
-                for (const bool standBack : {false, true})
-                    for (const Search& search : searches)
-                        if (const std::optional<View> both = framingOf(fallen, search, clearOfButtons, true, roomByLook,
-                                                                       standBack, nullptr, tolerant, false, turnsAside))
-                            return both;
-            }
+        for (const Aim aim : {Aim::AsSearched, Aim::Lifted, Aim::KillerAside})
+            if (aim == Aim::AsSearched || (pitches != Pitches::FromAbove && !tolerant))
+                for (const bool roomByLook : {true, false})
+                    for (const bool clearOfButtons : {true, false}) {
+                        if ((tolerant && (!roomByLook || clearOfButtons)) ||
+                            (roomByLookOnly && roomByLook != *roomByLookOnly))
+                            continue;
+                        // What is drawn of him lies wholly in the picture: cut by its edge, he stood at the lens.
+                        for (const bool standBack : {false, true})
+                            for (const Search& search : searches)
+                                if (tries(pitches, search))
+                                    if (const std::optional<View> both =
+                                            framingOf(fallen, search, clearOfButtons, true, roomByLook, standBack,
+                                                      nullptr, tolerant, false, turnsAside, aim))
+                                        return both;
+                    }
     return std::nullopt;
 }
 
@@ -1295,13 +1324,21 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     const MostQueryTestsScope measured{brackwaterCamera->deathViewMostQueryTests};
     ++brackwaterCamera->deathViewSearches;
     openPlaces.clear();
+    roomyPlaces.clear();
     surroundings.reset();
     // His killer is framed with him from as close as it takes; only where no view shows both does the body do alone.
     // Where none keeps him clear of the title, one turned aside from the two may; only where none does either, he
     // stands under it.
-    if (const std::optional<View> both = framingWithKiller(fallen, true)) return both;
-    if (turnAside)
-        if (const std::optional<View> both = framingTurnedAside(fallen)) return both;
+    // Clear of the title, he is seen from the side where a view shows him so, even turned aside: from steeply above,
+    // a zombie a stride off showed only as the top of its head beside the body.
+    // Either way, clear of what is drawn of everybody first.
+    for (const bool roomByLook : {true, false})
+        for (const Pitches pitches : {Pitches::FromTheSide, Pitches::FromAbove}) {
+            if (const std::optional<View> both = framingWithKiller(fallen, true, false, false, pitches, roomByLook))
+                return both;
+            if (turnAside)
+                if (const std::optional<View> both = framingTurnedAside(fallen, pitches, roomByLook)) return both;
+        }
     if (const std::optional<View> both = framingWithKiller(fallen, false, false, true)) return both;
     if (!fallen.killer) return std::nullopt;
     std::optional<View> spoilt;
@@ -1338,7 +1375,8 @@ std::optional<NoMovementState::View> NoMovementState::framingAlone(const Body& f
 std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fallen, const Search& search,
                                                                 bool clearOfButtons, bool clearOfTitle, bool roomByLook,
                                                                 bool standBack, std::optional<View>* cut, bool tolerant,
-                                                                bool shifted, std::span<const float> turns) const {
+                                                                bool shifted, std::span<const float> turns,
+                                                                Aim aim) const {
     const Vec3 body = fallen.middle;
     const std::optional<Vec3> killer = fallen.killer;
     const Camera& camera = *brackwaterCamera->camera();
@@ -1418,9 +1456,23 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
     // What walls, posts and furniture leave of the view from a place, whatever is asked of the killer.
     const auto openOnBody = [&](const View& view) {
         // The way from above the body out to the camera is open, and nothing stands close round it.
-        const Vec3 above = body + Vec3::up * fallenBodyHeight;
-        if (wallAlong(above, view.position - above, distance(above, view.position), walls)) return false;
-        if (!Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty()) return false;
+        // That is the same for every turn at one place: it is weighed once.
+        const std::pair<const Search*, std::array<float, 3>> where{&search,
+                                                                   {view.position.x, view.position.y, view.position.z}};
+        auto roomy = roomyPlaces.find(where);
+        if (roomy == roomyPlaces.end()) {
+            const Vec3 above = body + Vec3::up * fallenBodyHeight;
+            bool open = !wallAlong(above, view.position - above, distance(above, view.position), walls) &&
+                        Physics::overlapSphere(view.position, search.room, walls, Triggers::Ignore).empty();
+            // Nothing stands between it and any part of the body.
+            int hidden = 0;
+            for (const Vec3 point : bodyPoints)
+                if (open && !seesFrom(view.position, point, limbAgainstWall) &&
+                    (point == body || ++hidden > limbsInWall))
+                    open = false;
+            roomy = roomyPlaces.emplace(where, open).first;
+        }
+        if (!roomy->second) return false;
         // Up its length, from its foot to its top.
         for (const Ref<Collider>& near : postsBefore(view.position)) {
             const Bounds post = near->bounds();
@@ -1436,12 +1488,8 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
             if (!seesFrom(view.position, view.position + view.rotation * way * (depth * overheadShare), 0, true))
                 return false;
         }
-        // Nothing stands between it and any part of the body, nor in the middle of the picture round it.
+        // Nor in the middle of the picture round the body.
         const Vec3 across = view.rotation * Vec3::right;
-        int hidden = 0;
-        for (const Vec3 point : bodyPoints)
-            if (!seesFrom(view.position, point, limbAgainstWall) && (point == body || ++hidden > limbsInWall))
-                return false;
         for (const float side : search.sides)
             if (!seesFrom(view.position, body + across * side)) return false;
         // Nor does his killer, or another who stands over him, hide the middle of the body: thinned as the camera
@@ -1455,8 +1503,16 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         killerCut = false;
         for (const Vec3 point : bodyPoints)
             if (!inPicture(view, point, turned ? turnedBodyBottom : deathViewBodyBottom) ||
-                (!tolerant && besidePost(view, point)))
+                (!tolerant && besidePost(view, point)) ||
+                (aim != Aim::AsSearched && inView(view, point)->y > movedBodyTop))
                 return false;
+        // Where the killer stands in the picture is weighed before what stands round the camera, which takes longer.
+        if (killer && !std::ranges::all_of(killerOutline(fallen, *killer, view.rotation * Vec3::right),
+                                           [&](const std::pair<Vec3, KillerPart>& point) {
+                                               return killerInPicture(inView(view, point.first), clearOfButtons,
+                                                                      clearOfTitle, point.second);
+                                           }))
+            return false;
         if (crowds(view.position, roomByLook)) return false;
         // The searches of one look for a view try the same places for each thing that they ask of the killer: what
         // the walls leave of each is weighed once.
@@ -1501,13 +1557,10 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                                             return at && (underTitle(*at) || underBars);
                                         });
         }
-        // The whole of him, his girth too, clear of the title and of the bars; and his head as well as his chest in
-        // sight: a tall foe's stands high over it, where a post or a beam that the chest clears can hide it.
+        // The whole of him, his girth too, clear of the title and of the bars, as weighed above; and his head as well
+        // as his chest in sight: a tall foe's stands high over it, where a post or a beam that the chest clears can
+        // hide it.
         const Vec3 killerFeet = *killer - Vec3::up * killerChest;
-        if (!std::ranges::all_of(killerOutline(fallen, *killer, across), [&](const std::pair<Vec3, KillerPart>& point) {
-                return killerInPicture(inView(view, point.first), clearOfButtons, clearOfTitle, point.second);
-            }))
-            return false;
         if (clearOfTitle && fallen.killerDrawn)
             if (const std::optional<Vec3> top = inView(view, drawnTop(*fallen.killerDrawn)); top && underTitle(*top))
                 return false;
@@ -1530,6 +1583,22 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
         return seesFrom(view.position, *killer) &&
                (!fallen.killerHead || seesFrom(view.position, *fallen.killerHead)) &&
                (tolerant || !besidePost(view, lerp(body, killerFeet, 0.5f)));
+    };
+    // The view from the same place, looked further down by as much as lays the lowest part of the body a little over
+    // `bottom`, that of the part that the body has to lie in; none where it lies over it already, or where it would
+    // look down on the killer from above.
+    const auto liftedOverButtons = [&](const View& view, float bottom) -> std::optional<View> {
+        std::optional<float> lowest;
+        for (const Vec3 point : bodyPoints)
+            if (const std::optional<Vec3> at = inView(view, point)) lowest = std::min(lowest.value_or(1), at->y);
+        const float wanted = bottom + liftedBodyMargin;
+        if (!lowest || *lowest >= wanted) return std::nullopt;
+        const float down = std::atan((wanted - 0.5f) * 2 * tanHalf) - std::atan((*lowest - 0.5f) * 2 * tanHalf);
+        const View lifted{view.position, view.rotation * Quat::euler(down * radiansToDegrees, 0, 0), view.fieldOfView};
+        // Nor so far down that a search that looks at the killer from the side looks at him from above.
+        const float downward = std::asin(-(lifted.rotation * Vec3::forward).y) * radiansToDegrees;
+        if (search.pitch <= steepestFromTheSide && downward > steepestFromTheSide) return std::nullopt;
+        return lifted;
     };
     const float standBackMost = std::max(
         search.distances[0], std::min(deathViewFarthest, deathViewHighest / std::sin(search.pitch * degreesToRadians)));
@@ -1555,17 +1624,37 @@ std::optional<NoMovementState::View> NoMovementState::framingOf(const Body& fall
                     const Vec3 place = middle - ahead * std::min(near + spread * deathViewSpread, standBackMost);
                     for (const float across : turns) {
                         turned = across != 0.5f;
-                        // Turned aside, the body lies at `across` in the picture, at its own height.
+                        // Turned aside, the body lies at `across` in the picture, at its own height; or his killer
+                        // does, at his chest's: a killer a stride off the body laid there stood under the words.
                         const float aside =
                             std::atan((across - 0.5f) * 2 * tanHalf * camera.aspect()) * radiansToDegrees;
-                        const View view{place,
-                                        across == 0.5f ? Quat::euler(search.pitch - lift, yaw, 0)
-                                                       : Quat::lookRotation(body - place) * Quat::euler(0, -aside, 0) *
-                                                             Quat::euler(-lift, 0, 0),
-                                        fieldOfView};
-                        if (!clearView(view)) continue;
-                        if (!killerCut) return view;
-                        if (!*cut) *cut = view;
+                        const bool killerAside = aim == Aim::KillerAside;
+                        if (killerAside && (!turned || !killer)) continue;
+                        {
+                            const View view{place,
+                                            !turned ? Quat::euler(search.pitch - lift, yaw, 0)
+                                            : killerAside
+                                                ? Quat::lookRotation(*killer - place) * Quat::euler(0, -aside, 0)
+                                                : Quat::lookRotation(body - place) * Quat::euler(0, -aside, 0) *
+                                                      Quat::euler(-lift, 0, 0),
+                                            fieldOfView};
+                            // A killer beyond the body draws the middle of the picture past it, and lays the body
+                            // low, its nearer end behind the buttons: looking a little further down from the same place
+                            // lifts it clear of them, where a steeper search had looked down on the top of his head.
+                            // As searched, it tries the view alone; looked further down, only the lifted one;
+                            // turned to the killer, both.
+                            const std::optional<View> lifted =
+                                aim == Aim::AsSearched
+                                    ? std::nullopt
+                                    : liftedOverButtons(view, turned ? turnedBodyBottom : deathViewBodyBottom);
+                            const std::optional<View> asSearched =
+                                aim == Aim::Lifted ? std::nullopt : std::optional<View>(view);
+                            for (const std::optional<View>& tried : {asSearched, lifted}) {
+                                if (!tried || !clearView(*tried)) continue;
+                                if (!killerCut) return *tried;
+                                if (!*cut) *cut = *tried;
+                            }
+                        }
                     }
                 }
             }

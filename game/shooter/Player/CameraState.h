@@ -191,6 +191,12 @@ private:
     };
     struct Search;
     static const Search searches[3];
+    /// Which of the searches a look for a view tries: all, only those that look at the killer from the side, or only
+    /// those that look down on him from above.
+    enum class Pitches { All, FromTheSide, FromAbove };
+    /// How a look for a view turns the camera at each place that it tries: as the search looks, looked further down
+    /// to lift the body clear of the buttons, or turned aside to lay the killer himself beside the words.
+    enum class Aim { AsSearched, Lifted, KillerAside };
     /// Where across the picture, from its left, a view turned aside from the body lays it, where none that looks at
     /// it keeps the killer clear of the death screen's title; a view that is not turned lays it in the middle.
     static const float turnsAside[6];
@@ -207,9 +213,12 @@ private:
     /// keeps him clear of the death screen's title, and with `underTitleOnly` only one that does not; with `tolerant`,
     /// also one with a roof across the top of the picture or a post beside the body.
     std::optional<View> framingWithKiller(const Body& fallen, bool clearOfTitleOnly = false, bool tolerant = false,
-                                          bool underTitleOnly = false) const;
+                                          bool underTitleOnly = false, Pitches pitches = Pitches::All,
+                                          std::optional<bool> roomByLookOnly = std::nullopt) const;
     /// A view of the body and the killer, clear of the title, from a place of the searches turned aside from them.
-    std::optional<View> framingTurnedAside(const Body& fallen) const;
+    std::optional<View> framingTurnedAside(const Body& fallen, Pitches pitches = Pitches::All,
+                                           std::optional<bool> roomByLookOnly = std::nullopt) const;
+    static bool tries(Pitches pitches, const Search& search);
     /// A view of the body that leaves his killer out: wholly out of the picture, or wholly in it beside the body, a
     /// big one. `spoilt` takes the first view where what is drawn of him is partly in it, or see-through.
     std::optional<View> framingAlone(const Body& fallen, std::optional<View>& spoilt) const;
@@ -246,7 +255,7 @@ private:
     std::optional<View> framingOf(const Body& fallen, const Search& search, bool clearOfButtons = false,
                                   bool clearOfTitle = false, bool roomByLook = true, bool standBack = false,
                                   std::optional<View>* cut = nullptr, bool tolerant = false, bool shifted = false,
-                                  std::span<const float> turns = noTurn) const;
+                                  std::span<const float> turns = noTurn, Aim aim = Aim::AsSearched) const;
     /// Nothing stands between `eye` and `point`, unless within `against` metres of the point; with `drawnOnly`, nothing
     /// that is drawn there: a gate's collider reaches far up over its doors, and the air above them hides nothing.
     bool seesFrom(Vec3 eye, Vec3 point, float against = 0, bool drawnOnly = false) const;
@@ -262,6 +271,9 @@ private:
     using OpenPlace = std::tuple<const Search*, std::array<float, 7>, bool>;
     /// Of the places tried in one look for a view, whether the walls and the furniture leave the body in sight.
     mutable std::map<OpenPlace, bool> openPlaces;
+    /// Of those places, whatever the turn: whether the way from over the body to it is open, with room round it, and
+    /// the body in sight from it.
+    mutable std::map<std::pair<const Search*, std::array<float, 3>>, bool> roomyPlaces;
     /// Of one look for a view: the body that it frames; the posts and lamps round it, at its height; and those further
     /// round it, among which stand the ones near the places that it tries.
     struct Surroundings {
