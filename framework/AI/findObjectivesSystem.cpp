@@ -1,5 +1,7 @@
 #include "framework/AI/findObjectivesSystem.h"
 
+#include <algorithm>
+
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
@@ -125,6 +127,7 @@ void findObjectivesSystem::onTriggerEnter(Collider& other) {
 }
 
 void findObjectivesSystem::onTriggerExit(Collider& other) {
+    if (stillInsideDetectionSphere(other)) return;
     checkTriggerInfo(Ref(other), false);
 }
 
@@ -166,6 +169,17 @@ void findObjectivesSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter) {
     } else if (followPartnerOnTrigger) {
         findPartner(character);
     }
+}
+
+bool findObjectivesSystem::stillInsideDetectionSphere(const Collider& leaving) const {
+    // The triggers of the AI's own body, such as the fists' that open for each blow, report their exits here too: a
+    // punch that draws back from the target is no departure from the detection sphere, which still holds it.
+    if (!fovTrigger || !fovTrigger->enabled() || !fovTrigger->object().isActiveInHierarchy()) return false;
+    const Bounds sphere = fovTrigger->bounds();
+    const List<Ref<Collider>> inside =
+        Physics::overlapSphere(sphere.center, sphere.extents.x, LayerMask::of(leaving.object().layer()),
+                               leaving.isTrigger() ? Triggers::Hit : Triggers::Ignore);
+    return std::ranges::any_of(inside, [&](const Ref<Collider>& collider) { return collider.get() == &leaving; });
 }
 
 void findObjectivesSystem::checkObject(Ref<SceneObject> objectToCheck) {

@@ -351,6 +351,8 @@ public:
 
     // Detection.
     void checkTriggerInfo(Ref<engine::Collider> col, bool isEnter);
+    /// Whether a collider that a trigger of the AI's body reports as leaving is still within the detection sphere.
+    bool stillInsideDetectionSphere(const engine::Collider& leaving) const;
     /// As if the object had entered the detection sphere; nothing without a collider.
     void checkObject(Ref<SceneObject> objectToCheck);
     /// As if the object had left the detection sphere; nothing without a collider.

@@ -148,15 +148,30 @@ void damageScreenSystem::removeAttacker(int index) {
     enemiesDamageList.removeAt(index);
 }
 
-void damageScreenSystem::placeAttackerIcons(damageInfo& attacker) {
-    if (!mainCamera) return;
-    currentPosition = attacker.enemy->transform().position();
+void damageScreenSystem::projectAttackerPoint(Vec3 position) {
+    currentPosition = position;
     screenPoint = usingScreenSpaceCamera ? mainCamera->worldToViewport(currentPosition)
                                          : mainCamera->worldToScreen(currentPosition);
     targetOnScreen = usingScreenSpaceCamera ? screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < 1 &&
                                                   screenPoint.y > 0 && screenPoint.y < 1
                                             : screenPoint.z > 0 && screenPoint.x > 0 && screenPoint.x < screenWidth &&
                                                   screenPoint.y > 0 && screenPoint.y < screenHeight;
+}
+
+void damageScreenSystem::placeAttackerIcons(damageInfo& attacker) {
+    if (!mainCamera) return;
+    const Vec3 feet = attacker.enemy->transform().position();
+    projectAttackerPoint(feet);
+    // A character's position is at his feet, which for one who strikes from close in front lie below the picture
+    // while the rest of him fills it: the arrow would point down, which reads as a blow from behind. Where his body
+    // is in view, so is he.
+    if (!targetOnScreen) {
+        const Ref<health> attackerHealth = attacker.enemy->getComponent<health>();
+        if (attackerHealth && attackerHealth->placeToShoot) {
+            projectAttackerPoint(attackerHealth->placeToShoot->position());
+            if (!targetOnScreen) projectAttackerPoint(feet);
+        }
+    }
 
     if (targetOnScreen) {
         if (attacker.damageDirection) attacker.damageDirection->setActive(false);

@@ -71,6 +71,8 @@ private:
     void removeAttacker(int index);
     void dropAttackers();
     void placeAttackerIcons(damageInfo& attacker);
+    /// Projects a point of an attacker into `screenPoint` and tells whether it is in the picture.
+    void projectAttackerPoint(Vec3 position);
     void fade();
 
     Vec2 mainCanvasSizeDelta;

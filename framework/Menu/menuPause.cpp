@@ -16,6 +16,7 @@
 #include "engine/Ui/KeyBinding.h"
 #include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/PointerEvent.h"
 #include "engine/Ui/Pointers.h"
 #include "framework/Camera/playerCamera.h"
 #include "framework/GameManager/gameManager.h"
@@ -39,6 +40,9 @@ using namespace engine;
 namespace {
 constexpr float regularPhysicsStep = 0.02f;  ///< Seconds of a physics step at a time scale of 1.
 constexpr float pausedFadeAlpha = 0.5f;  ///< The fade image darkens a paused game by half.
+/// Real seconds of a mouse left alone after which a click on the death menu, where the freed cursor rests, is a choice:
+/// a player who fires on as he dies clicks more often.
+constexpr float deathMenuReadTime = 0.9f;
 
 const char* lockModeName(CursorMode mode) {
     switch (mode) {
@@ -395,6 +399,8 @@ void menuPause::setDeathCause(Ref<SceneObject> attacker) {
 
 void menuPause::holdDeathMenuButtons() {
     Pointers::cancelPresses();
+    deathMenuCursorResting = true;
+    deathMenuMouseQuiet = 0;
     setDeathMenuButtonsUsable(false);
     Component::restart(deathMenuButtonsCoroutine, releaseDeathMenuButtons());
 }
@@ -424,19 +430,41 @@ Routine menuPause::releaseDeathMenuButtons() {
     const float unseen = static_cast<float>(KeyBinding::unseenTime);
     float shown = 0;
     float quiet = 0;
-    while (shown < unseen || quiet < unseen) {
-        co_await nextFrame();
+    const auto watch = [&] {
         shown += Time::realDelta();
         quiet = pressing() ? 0 : quiet + Time::realDelta();
+        deathMenuCursorResting = Input::mouseDelta() == Vec2::zero && deathMenuCursorResting;
+        deathMenuMouseQuiet = quiet;
+    };
+    while (shown < unseen || quiet < unseen) {
+        co_await nextFrame();
+        watch();
     }
     setDeathMenuButtonsUsable(true);
+    while (deathMenuCursorResting) {
+        co_await nextFrame();
+        watch();
+    }
+}
+
+bool menuPause::admitsDeathMenuPress(const PointerEvent& event) const {
+    // The cursor that the death frees comes to rest where the crosshair was, on "Try again": while it rests there, a
+    // click of a player who fires on, even at an unhurried pace, is no choice. One that comes after the mouse has been
+    // moved, or has been left alone for as long as the menu takes to be read, is. Fingers and keys are only held off
+    // for as long as the buttons are.
+    if (event.pointerId != PointerEvent::mouseId || Input::isTouchDevice()) return true;
+    return !deathMenuCursorResting || Input::mouseDelta() != Vec2::zero || deathMenuMouseQuiet >= deathMenuReadTime;
 }
 
 void menuPause::setDeathMenuButtonsUsable(bool usable) {
     for (const submenuInfo& menu : submeneInfoList) {
         if (menu.Name != mainDeathMenuName || !menu.menuGameObject) continue;
-        for (const Ref<Control>& control : menu.menuGameObject->getComponentsInChildren<Control>(Inactive::Include))
+        for (const Ref<Control>& control : menu.menuGameObject->getComponentsInChildren<Control>(Inactive::Include)) {
             control->setInteractable(usable);
+            control->admitsPress = [self = Ref<menuPause>(this)](const PointerEvent& event) {
+                return !self || self->admitsDeathMenuPress(event);
+            };
+        }
     }
 }
 

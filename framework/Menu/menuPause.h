@@ -9,6 +9,7 @@ class Canvas;
 class Label;
 class Material;
 class Picture;
+struct PointerEvent;
 class Widget;
 class WidgetGroup;
 }  // namespace engine
@@ -464,6 +465,7 @@ private:
     void holdDeathMenuButtons();
     void setDeathMenuButtonsUsable(bool usable);
     Routine releaseDeathMenuButtons();
+    bool admitsDeathMenuPress(const engine::PointerEvent& event) const;
 
     // In-game menus.
     void moveMenuMode(bool state, bool pausePlayerMovement, bool ignoreActionActiveCheck);
@@ -477,6 +479,8 @@ private:
 
     RoutineHandle blurCoroutine;
     RoutineHandle deathMenuButtonsCoroutine;
+    bool deathMenuCursorResting = false;  ///< The mouse has not moved since the death menu came up.
+    float deathMenuMouseQuiet = 0;  ///< Real seconds since a mouse button was last held over the death menu.
     RoutineHandle selectionCoroutine;
     List<RoutineHandle> panelFadeRoutines;  ///< By the index of the in-game menu record.
 };
