@@ -42,9 +42,10 @@ using Quillmark::PlayerExperienceBehavior;
 /// and late, aims roughly and fires in bursts until the magazine runs dry; it plays the same way on the same seed.
 /// After a death each taps "Try again", closes the greeting pages again as before, and is timed once more from the
 /// return. Seen is when an enemy first stood in the picture, unhidden. A hit is unseen when whoever dealt it was out of
-/// the picture or behind something, or while the game stood still under an advertisement. With HARM set in the
-/// environment every hit is printed, with where its dealer stood; with KILLS set, every kill that paid the player
-/// nothing, with its killer; with FPS set, the clocks run at that many frames a second instead of 60.
+/// the picture or behind something drawn solid, not faded out of the camera's way, or while the game stood still under
+/// an advertisement. With HARM set in the environment every hit is printed, with where its dealer stood and what hid
+/// it; with KILLS set, every kill that paid the player nothing, with its killer; with FPS set, the clocks run at that
+/// many frames a second instead of 60.
 constexpr const char* locations[] = {"Town", "Desert", "Harbour"};
 constexpr float longestLife = 600;  ///< Game seconds; a life that lasts longer ends the run.
 constexpr float longestRetry = 120;
@@ -89,22 +90,32 @@ int livingEnemies() {
     }));
 }
 
-/// Whether the main camera would show `attacker`: in the picture, and not behind anything that is drawn. Invisible
-/// walls and the player do not hide it.
-bool inSight(Transform& attacker) {
-    const Vec3 point = attacker.position() + Vec3::up * chestHeight;
-    const Vec3 seen = Camera::main()->worldToViewport(point);
-    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return false;
+/// Of its colour, the share up to which a thing that makes way for the camera is seen through: the building that the
+/// camera looks in through at a player in its room, and its trim, keep a faint ghost of themselves.
+constexpr float seenThroughShare = 0.5f;
 
+/// What hides `attacker` from the main camera: the first thing on the line to its chest that is drawn solid, not
+/// faded out of the way. Invisible walls and the player do not hide it.
+std::optional<RayHit> sightLine(Transform& attacker) {
+    const Vec3 point = attacker.position() + Vec3::up * chestHeight;
     const Vec3 eye = Camera::main()->transform().position();
     Transform& player = PlayerBehaviour::instance->transform();
     const auto hides = [&](const RayHit& hit) {
         const Transform& struck = hit.collider->transform();
         if (struck.isWithin(&attacker.root())) return true;
-        return !struck.isWithin(&player) && struck.getComponentInParent<Renderer>();
+        if (struck.isWithin(&player)) return false;
+        const Ref<Renderer> drawn = struck.getComponentInParent<Renderer>();
+        return drawn && drawn->shownShare > seenThroughShare;
     };
-    const auto hit =
-        Physics::castRay(eye, point - eye, distance(eye, point), Physics::defaultLayers, Triggers::Ignore, hides);
+    return Physics::castRay(eye, point - eye, distance(eye, point), Physics::defaultLayers, Triggers::Ignore, hides);
+}
+
+/// Whether the main camera would show `attacker`: in the picture, and nothing drawn solid before it.
+bool inSight(Transform& attacker) {
+    const Vec3 point = attacker.position() + Vec3::up * chestHeight;
+    const Vec3 seen = Camera::main()->worldToViewport(point);
+    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) return false;
+    const auto hit = sightLine(attacker);
     return !hit || hit->collider->transform().isWithin(&attacker.root());
 }
 
@@ -488,6 +499,9 @@ Life live(const char* location, Stance stance, float start, float length) {
                 fmt::print("        {:.1f} m, viewport {:.2f} {:.2f} {:.1f}, line {}\n",
                            distance(point, PlayerBehaviour::instance->transform().position()), seen.x, seen.y, seen.z,
                            hit ? hit->collider->object().path() : "-");
+                const auto hider = sightLine(*harm.attacker);
+                if (hider && !hider->collider->transform().isWithin(&harm.attacker->root()))
+                    fmt::print("        hidden by {}\n", hider->collider->object().path());
             }
             life.killer = harm.cause;
         }
