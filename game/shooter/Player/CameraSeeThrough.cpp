@@ -462,6 +462,17 @@ bool isOverSlope(const Collider& solid, Vec3 point, Vec3 towards, float room) {
     return dot(out->normal.withY(0).normalized(), uphill) < std::cos(highEndFacing * degreesToRadians);
 }
 
+bool isOverSlopeAbove(const Collider& solid, Vec3 point, Vec3 under, float room) {
+    if (!isSlopePiece(solid) || distance(solid.closestPoint(point), point) <= room) return false;
+    // Beneath it, with its underside overhead: not inside a ramp or a car jump, which is solid down to the ground.
+    const float top = solid.bounds().max().y;
+    if (under.y >= top || !isUnderSlope(solid, under) || !solid.castRay({under, Vec3::up}, top - under.y)) return false;
+    const std::optional<RayHit> below = solid.castRay({point, Vec3::down}, overSlopeReach);
+    if (!below) return false;
+    const float tilt = std::acos(clamp(dot(below->normal, Vec3::up), -1.0f, 1.0f)) * radiansToDegrees;
+    return tilt >= slopeLeast && tilt <= slopeMost;
+}
+
 bool isUnderSlope(const Collider& solid, Vec3 point) {
     if (!isSlopePiece(solid)) return false;
     const float top = solid.bounds().max().y;
@@ -1527,7 +1538,11 @@ void CameraSeeThrough::findCoveringFoes(const Camera& camera, Vec3 eye, float pl
 }
 
 void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
-    for (const Ref<Renderer>& renderer : inTheWay) thinned.try_emplace(renderer, renderer->shownShare);
+    // What makes way for the player by itself, as a watchtower among whose legs he stands does, is left to do so: both
+    // fading it would fight over how much of it shows, and a leg from the bottom of the picture to its top would take
+    // the whole tower out of it, with him on its floor.
+    for (const Ref<Renderer>& renderer : inTheWay)
+        if (!renderer->getComponentInParent<MakesWayForPlayer>()) thinned.try_emplace(renderer, renderer->shownShare);
 
     const float step = Time::delta() * (1 - std::min(shownShare, sceneryShownShare)) / std::max(fadeTime, 1e-3f);
     for (auto entry = thinned.begin(); entry != thinned.end();) {

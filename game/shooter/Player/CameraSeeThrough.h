@@ -34,6 +34,11 @@ bool isSlopePiece(const engine::Collider& collider);
 /// of stairs rises over the lens on the way to him: that is a wall between them.
 bool isOverSlope(const engine::Collider& solid, Vec3 point, Vec3 towards, float room);
 
+/// Whether `point` stands over the slope of `solid`, such a piece, clear of it by `room` metres and not far above it,
+/// while `under` lies beneath it, under a flight of stairs with room below: the camera behind a player who stands
+/// there looks down at him through the stairs rather than come in under them onto his head.
+bool isOverSlopeAbove(const engine::Collider& solid, Vec3 point, Vec3 under, float room);
+
 /// Whether `point` lies below the slope of `solid`, such a piece, inside it or under it, where the slope runs down to
 /// the foot of the piece as a ramp's or a car jump's does, not a roof that ends at its eaves: a piece that walls
 /// nothing off, so that the camera standing in it may look out of it through any of its faces.
