@@ -1,6 +1,7 @@
 #include "game/shooter/Player/CameraSeeThrough.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
@@ -184,6 +185,9 @@ float reachInView(const Camera& camera, float depth) {
 /// Metres across within which, and up to which, a solid counts as slender.
 constexpr float slenderWidth = 1;
 constexpr float slenderHeight = 1.8f;
+// A board across a frame, such as a tower's X-brace, is as slim as a post, though its slant spans a wider box.
+constexpr float slimBoard = 0.25f;
+constexpr float slimBoardLean = 45;
 
 /// Metres across up to which a solid taller than a person beside the camera makes way when it fills much of the view:
 /// the pier of a gateway, a pillar. A wall, a building or the ground is wider, and stays; so does the lintel over a
@@ -434,7 +438,13 @@ Bounds signBounds(const Collider& piece, LayerMask layers) {
 bool isSlenderScenery(const Collider& collider) {
     if (collider.isTrigger()) return false;
     const Vec3 size = collider.bounds().extents * 2;
-    return std::max(size.x, size.z) <= slenderWidth && size.y >= slenderHeight;
+    if (std::max(size.x, size.z) <= slenderWidth && size.y >= slenderHeight) return true;
+    const auto* board = dynamic_cast<const BoxCollider*>(&collider);
+    if (!board) return false;
+    const Vec3 own = board->size();
+    const float lean = std::acos(clamp(std::abs(dot(collider.transform().up(), Vec3::up)), 0.0f, 1.0f));
+    return std::max(own.x, own.z) <= slimBoard && own.y * std::cos(lean) >= slenderHeight &&
+           lean * radiansToDegrees <= slimBoardLean;
 }
 
 bool isSlopePiece(const Collider& collider) {

@@ -17,9 +17,9 @@ class BrackwaterCamera;
 class CombatUnit;
 class RenderRagdoll;
 
-/// Whether a solid is a post, a lamp, a pillar or a stem: narrow, and taller than a person, so that from behind it
-/// hides the player like a bar across the picture. The camera does not go round such a thing, which would pull it in
-/// onto the player's head; it looks through it instead.
+/// Whether a solid is a post, a lamp, a pillar, a stem or a slim board leaning at most 45 degrees, such as a tower's
+/// brace: narrow, and taller than a person, so that from behind it hides the player like a bar across the picture. The
+/// camera does not go round such a thing, which would pull it in onto the player's head; it looks through it instead.
 bool isSlenderScenery(const engine::Collider& collider);
 
 /// Whether a solid is no longer than a ramp, a flight of stairs or a car jump: where its edge crosses the player's legs
