@@ -1,6 +1,7 @@
 #include "game/shooter/Player/CameraSeeThrough.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
@@ -184,6 +185,9 @@ float reachInView(const Camera& camera, float depth) {
 /// Metres across within which, and up to which, a solid counts as slender.
 constexpr float slenderWidth = 1;
 constexpr float slenderHeight = 1.8f;
+// A board across a frame, such as a tower's X-brace, is as slim as a post, though its slant spans a wider box.
+constexpr float slimBoard = 0.25f;
+constexpr float slimBoardLean = 45;
 
 /// Metres across up to which a solid taller than a person beside the camera makes way when it fills much of the view:
 /// the pier of a gateway, a pillar. A wall, a building or the ground is wider, and stays; so does the lintel over a
@@ -434,7 +438,13 @@ Bounds signBounds(const Collider& piece, LayerMask layers) {
 bool isSlenderScenery(const Collider& collider) {
     if (collider.isTrigger()) return false;
     const Vec3 size = collider.bounds().extents * 2;
-    return std::max(size.x, size.z) <= slenderWidth && size.y >= slenderHeight;
+    if (std::max(size.x, size.z) <= slenderWidth && size.y >= slenderHeight) return true;
+    const auto* board = dynamic_cast<const BoxCollider*>(&collider);
+    if (!board) return false;
+    const Vec3 own = board->size();
+    const float lean = std::acos(clamp(std::abs(dot(collider.transform().up(), Vec3::up)), 0.0f, 1.0f));
+    return std::max(own.x, own.z) <= slimBoard && own.y * std::cos(lean) >= slenderHeight &&
+           lean * radiansToDegrees <= slimBoardLean;
 }
 
 bool isSlopePiece(const Collider& collider) {
@@ -460,6 +470,17 @@ bool isOverSlope(const Collider& solid, Vec3 point, Vec3 towards, float room) {
     if (!out) return false;
     const Vec3 uphill = -below->normal.withY(0).normalized();
     return dot(out->normal.withY(0).normalized(), uphill) < std::cos(highEndFacing * degreesToRadians);
+}
+
+bool isOverSlopeAbove(const Collider& solid, Vec3 point, Vec3 under, float room) {
+    if (!isSlopePiece(solid) || distance(solid.closestPoint(point), point) <= room) return false;
+    // Beneath it, with its underside overhead: not inside a ramp or a car jump, which is solid down to the ground.
+    const float top = solid.bounds().max().y;
+    if (under.y >= top || !isUnderSlope(solid, under) || !solid.castRay({under, Vec3::up}, top - under.y)) return false;
+    const std::optional<RayHit> below = solid.castRay({point, Vec3::down}, overSlopeReach);
+    if (!below) return false;
+    const float tilt = std::acos(clamp(dot(below->normal, Vec3::up), -1.0f, 1.0f)) * radiansToDegrees;
+    return tilt >= slopeLeast && tilt <= slopeMost;
 }
 
 bool isUnderSlope(const Collider& solid, Vec3 point) {
@@ -1527,7 +1548,11 @@ void CameraSeeThrough::findCoveringFoes(const Camera& camera, Vec3 eye, float pl
 }
 
 void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
-    for (const Ref<Renderer>& renderer : inTheWay) thinned.try_emplace(renderer, renderer->shownShare);
+    // What makes way for the player by itself, as a watchtower among whose legs he stands does, is left to do so: both
+    // fading it would fight over how much of it shows, and a leg from the bottom of the picture to its top would take
+    // the whole tower out of it, with him on its floor.
+    for (const Ref<Renderer>& renderer : inTheWay)
+        if (!renderer->getComponentInParent<MakesWayForPlayer>()) thinned.try_emplace(renderer, renderer->shownShare);
 
     const float step = Time::delta() * (1 - std::min(shownShare, sceneryShownShare)) / std::max(fadeTime, 1e-3f);
     for (auto entry = thinned.begin(); entry != thinned.end();) {

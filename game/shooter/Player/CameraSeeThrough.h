@@ -17,9 +17,9 @@ class BrackwaterCamera;
 class CombatUnit;
 class RenderRagdoll;
 
-/// Whether a solid is a post, a lamp, a pillar or a stem: narrow, and taller than a person, so that from behind it
-/// hides the player like a bar across the picture. The camera does not go round such a thing, which would pull it in
-/// onto the player's head; it looks through it instead.
+/// Whether a solid is a post, a lamp, a pillar, a stem or a slim board leaning at most 45 degrees, such as a tower's
+/// brace: narrow, and taller than a person, so that from behind it hides the player like a bar across the picture. The
+/// camera does not go round such a thing, which would pull it in onto the player's head; it looks through it instead.
 bool isSlenderScenery(const engine::Collider& collider);
 
 /// Whether a solid is no longer than a ramp, a flight of stairs or a car jump: where its edge crosses the player's legs
@@ -33,6 +33,11 @@ bool isSlopePiece(const engine::Collider& collider);
 /// whatever of him it hides, and the camera need not come in past it onto his head. Not where the high end of a flight
 /// of stairs rises over the lens on the way to him: that is a wall between them.
 bool isOverSlope(const engine::Collider& solid, Vec3 point, Vec3 towards, float room);
+
+/// Whether `point` stands over the slope of `solid`, such a piece, clear of it by `room` metres and not far above it,
+/// while `under` lies beneath it, under a flight of stairs with room below: the camera behind a player who stands
+/// there looks down at him through the stairs rather than come in under them onto his head.
+bool isOverSlopeAbove(const engine::Collider& solid, Vec3 point, Vec3 under, float room);
 
 /// Whether `point` lies below the slope of `solid`, such a piece, inside it or under it, where the slope runs down to
 /// the foot of the piece as a ramp's or a car jump's does, not a roof that ends at its eaves: a piece that walls

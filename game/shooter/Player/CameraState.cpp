@@ -438,7 +438,8 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
         // stands over it, as it does over the low end, and looks past its edge at him.
         pillars.add(hit.distance > 0 && (roomWalls.back() || isGateBars(*hit.collider) ||
                                          isPillarAcross(*hit.collider, origin, end, walls) ||
-                                         isOverSlope(*hit.collider, end, origin, room)));
+                                         isOverSlope(*hit.collider, end, origin, room) ||
+                                         isOverSlopeAbove(*hit.collider, end, origin, room)));
     }
     for (size_t index = 0; index < hits.size(); ++index)
         for (size_t wall = 0; wall < hits.size() && !pillars[index] && hits[index].distance > 0; ++wall)
@@ -718,8 +719,9 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     const float room = wallClearance();
     const auto hidesBetween = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
         return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) && !isGateBars(*hit.collider) &&
-               !isOverSlope(*hit.collider, stop, target, room) && !isPillarAcross(*hit.collider, stop, target, walls) &&
-               !isInRoomWallAcross(hit, target, stop, walls);
+               !isOverSlope(*hit.collider, stop, target, room) &&
+               !isOverSlopeAbove(*hit.collider, stop, target, room) &&
+               !isPillarAcross(*hit.collider, stop, target, walls) && !isInRoomWallAcross(hit, target, stop, walls);
     };
     // Nor may the edge of something taller hide his hips: only what is low, a row of sandbags or a railing that it
     // looks over, a car, or the slope of a ramp or a car jump beside him, which is seen through where it crosses his

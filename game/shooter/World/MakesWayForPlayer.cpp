@@ -1,5 +1,6 @@
 #include "game/shooter/World/MakesWayForPlayer.h"
 
+#include "engine/Physics/Collider.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
@@ -93,9 +94,22 @@ bool MakesWayForPlayer::aroundPlayer(const Transform& player) {
     return (Vec2(feet.x, feet.z) - axis).length() < reach + figureHalfWidth;
 }
 
+bool MakesWayForPlayer::solidInTheWay(Vec3 eye, const Transform& player) const {
+    for (const float height : {0.1f, figureHeight / 2, targetHeight, figureHeight}) {
+        const Vec3 body = player.position() + Vec3::up * height;
+        const float reach = distance(eye, body);
+        if (reach <= 0) continue;
+        const Ray line{eye, (body - eye) / reach};
+        for (const Ref<Collider>& solid : transform().getComponentsInChildren<Collider>())
+            if (!solid->isTrigger() && solid->isActiveAndEnabled() && solid->castRay(line, reach)) return true;
+    }
+    return false;
+}
+
 bool MakesWayForPlayer::standsInTheWay(const Camera& camera, const Transform& player) {
     const std::optional<Bounds> drawn = drawnBounds();
     if (!drawn) return false;
+    if (solidInTheWay(camera.transform().position(), player)) return true;
 
     const Vec3 target = camera.worldToViewport(player.position() + Vec3::up * targetHeight);
     if (camera.worldToViewport(drawn->center).z >= target.z) return false;

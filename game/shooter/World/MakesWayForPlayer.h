@@ -55,6 +55,9 @@ private:
     /// The box round what is drawn, also while it is hidden.
     std::optional<engine::Bounds> drawnBounds();
     bool standsInTheWay(const engine::Camera& camera, const Transform& player);
+    /// One of its solids, such as a watchtower's leg, lies on a line from `eye` to his figure, from his feet to his
+    /// head, though the box round all of it lies beyond him.
+    bool solidInTheWay(Vec3 eye, const Transform& player) const;
     bool standsAtTheCamera(const engine::Camera& camera);
     bool baseMakesWay() const;
     /// His figure stands within the ring that it sweeps as it turns.

@@ -133,6 +133,35 @@ TEST_F(ThirdPersonCameraTest, PassesThroughAPillarButNotAWallOrWhatItLooksOver) 
     }
 }
 
+TEST_F(ThirdPersonCameraTest, LooksThroughASlimBoardAcrossAFrameAsThroughAPost) {
+    struct Case {
+        const char* what;
+        const char* solid;
+        bool slender;
+    };
+    for (const auto& [what, solid, slender] :
+         {Case{"a post", "{layer: Earth, position: [0, 1.5, -2], BoxCollider: {size: [0.2, 3, 0.2]}}", true},
+          Case{"a tower's brace",
+               "{layer: Earth, position: [0, 3.4, -2], rotation: [-4, 0, 41], BoxCollider: {size: [0.2, 6, 0.08]}}",
+               true},
+          Case{"a board that lies more than it stands",
+               "{layer: Earth, position: [0, 3.4, -2], rotation: [0, 0, 60], BoxCollider: {size: [0.2, 6, 0.08]}}",
+               false},
+          Case{"a plank as wide as a door",
+               "{layer: Earth, position: [0, 3.4, -2], rotation: [0, 0, 41], BoxCollider: {size: [0.9, 6, 0.08]}}",
+               false},
+          Case{"a short board",
+               "{layer: Earth, position: [0, 1, -2], rotation: [0, 0, 41], BoxCollider: {size: [0.2, 2, 0.08]}}",
+               false}}) {
+        SceneObject& object = spawn(solid);
+        runFrames();
+        const Ref<Collider> collider = object.getComponent<Collider>();
+        ASSERT_TRUE(collider) << what;
+        EXPECT_EQ(isSlenderScenery(*collider), slender) << what;
+        destroyNow(object);
+    }
+}
+
 TEST_F(ThirdPersonCameraTest, LooksBackThroughAShopsWallOnlyWhereItIsNoThickerThanAWall) {
     // A shop's wall from its door rightwards, outer face at z = -2, under a roof over the room. The line from him
     // inside out to the camera crosses the wall at a slant, through its faces or in through its end at the door and out
