@@ -909,16 +909,19 @@ bool MeleeTurns::isKept(const Attacker& attacker, float radius) const {
     const Vec3 seen = camera->worldToViewport(chest);
     if (seen.z <= camera->nearClip || seen.x < edgeMargin || seen.x > 1 - edgeMargin) return false;
     if (seen.x >= 1 - buttonsWidth && seen.y <= buttonsHeight) return false;
+    // Where the ground there lies a little off it, round a bench or the player's own feet, it stands on that ground.
+    // Where none lies there any more, as once he has stepped up to a wall or a gate and the place has moved into it,
+    // it looks for another: kept, it would find no way there and strike from where it stands, at his left.
+    const Vec3 place = transform().position() + attacker.place * radius;
+    const std::optional<Vec3> ground = groundNear(place, roomAround);
+    if (!ground) return false;
     // Behind his figure, however thinned, the crosshair passes beside it: it goes round again, once he has stayed
     // turned off it for a moment.
     if (attacker.inFigureSince && Time::now() - *attacker.inFigureSince < turnBackTime) return true;
     // Left of the crosshair beyond where one counts as seen, a small turn would not bring the crosshair onto it: it
     // goes round again.
-    const Vec3 place = transform().position() + attacker.place * radius;
     if (isLeftOfSeen(place)) return false;
-    // Where the ground there lies a little off it, round a bench or the player's own feet, it stands on that ground.
-    const std::optional<Vec3> ground = groundNear(place, roomAround);
-    return !isPlaceHidden(*camera, place) && !(ground && isPlaceHidden(*camera, *ground));
+    return !isPlaceHidden(*camera, place) && !isPlaceHidden(*camera, *ground);
 }
 
 MeleeTurns::SlotInRows MeleeTurns::slotInRows(int slot, float frontRow, float room) const {
