@@ -33,6 +33,10 @@ public:
     float mass = 70;  ///< Kilograms, of all parts together.
     float girth = 1;  ///< Thickens or thins the colliders.
     float headRadius = 0.17f;  ///< Metres at scale 1, of a ball that sits on the head bone.
+    /// Metres at scale 1, of a box that takes the ball's place, for a head drawn as a block: a ball as wide leaves
+    /// its upper corners out, where a shot at the head that the picture shows passes by. Zero keeps the ball.
+    Vec3 headSize;
+    Vec3 headCenter;  ///< Metres at scale 1, of the middle of that box from the head bone.
     float muscleWeight = 1;  ///< How firmly the joints hold the animated pose, from 0 to 1.
 
     PuppetState state() const { return lifeState; }

@@ -209,7 +209,8 @@ bool compare(View found, std::string_view relation, const Authored& expected, do
     return relation.find('<') != relation.npos ? left < right : left > right;
 }
 
-void requireOne(Run& run, const Authored& place) {
+/// What was found instead where the condition does not hold; empty where it does.
+std::optional<std::string> shortfallOf(Run& run, const Authored& place) {
     const std::string condition = place.text();
     const bool negated = condition.starts_with("not ");
     std::string_view text = std::string_view(condition).substr(negated ? 4 : 0);
@@ -224,12 +225,12 @@ void requireOne(Run& run, const Authored& place) {
     const std::size_t split = text.find(relation);
 
     const Value found = measure(run, place, text.substr(0, split));
-    const bool holds = split == text.npos ? isTrue(found, place)
-                                          : compare(found, relation,
-                                                    run.parse(text.substr(split + relation.size()), place), tolerance);
-    if (holds == negated)
-        place.fail("expected {}, but {} is {} (at {:.2f} s)", condition, text.substr(0, split), found.view().toText(),
-                   Time::real());
+    const bool met = split == text.npos
+                         ? isTrue(found, place)
+                         : compare(found, relation, run.parse(text.substr(split + relation.size()), place), tolerance);
+    if (met != negated) return std::nullopt;
+    return fmt::format("expected {}, but {} is {} (at {:.2f} s)", condition, text.substr(0, split),
+                       found.view().toText(), Time::real());
 }
 
 }  // namespace
@@ -258,7 +259,15 @@ Value measure(Run& run, const Authored& place, std::string_view probe) {
 
 void requireCondition(Run& run, const Authored& condition) {
     if (condition.items().empty()) condition.failExpecting("a condition");
-    for (const Authored& item : condition.items()) requireOne(run, item);
+    for (const Authored& item : condition.items())
+        if (const std::optional<std::string> shortfall = shortfallOf(run, item)) item.fail("{}", *shortfall);
+}
+
+bool holds(Run& run, const Authored& condition) {
+    if (condition.items().empty()) condition.failExpecting("a condition");
+    for (const Authored& item : condition.items())
+        if (shortfallOf(run, item)) return false;
+    return true;
 }
 
 std::string toYaml(View value) {

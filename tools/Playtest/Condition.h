@@ -11,6 +11,9 @@ engine::reflection::Value measure(Run& run, const Authored& place, std::string_v
 /// Throws, saying what was found instead, unless the condition holds. A list holds when all its items do.
 void requireCondition(Run& run, const Authored& condition);
 
+/// Whether the condition holds; throws only where it is malformed or names nothing.
+bool holds(Run& run, const Authored& condition);
+
 /// Text that reads back as this value.
 std::string toYaml(engine::reflection::View value);
 

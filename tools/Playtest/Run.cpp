@@ -1,6 +1,7 @@
 #include "tools/Playtest/Run.h"
 
 #include "engine/Scene/Application.h"
+#include "tools/Playtest/Condition.h"
 #include "tools/Playtest/StepKind.h"
 
 namespace playtest {
@@ -32,6 +33,7 @@ Run::Run(const Script& script, Progress progress)
 
 bool Run::play() {
     while (!restarting && progress.nextStep < script.steps().size()) {
+        if (leaveRepeat()) continue;
         const Authored& step = script.steps()[progress.nextStep++];
         step.blame([&] {
             playStep(step);
@@ -41,10 +43,25 @@ bool Run::play() {
     return !restarting;
 }
 
+bool Run::leaveRepeat() {
+    for (const Script::Exit& exit : script.exitsBefore(progress.nextStep)) {
+        parsed.clear();
+        if (!exit.condition.blame([&] { return holds(*this, withRemembered(exit.condition)); })) continue;
+        progress.nextStep = exit.end;
+        return true;
+    }
+    return false;
+}
+
 void Run::playStep(Authored step) {
     parsed.clear();
-    for (const auto& [name, yaml] : progress.remembered) step = step.withParameter(name, parse(yaml, step));
+    step = withRemembered(step);
     StepKind::of(step).play({*this, step, step.require(kindOf(step))});
+}
+
+Authored Run::withRemembered(Authored place) {
+    for (const auto& [name, yaml] : progress.remembered) place = place.withParameter(name, parse(yaml, place));
+    return place;
 }
 
 void Run::checkLog() const {

@@ -52,7 +52,11 @@ public:
     std::map<std::int64_t, engine::Vec2> fingers;  ///< Where those that are down are.
 
 private:
+    /// Skips the rest of a repeat whose `until` holds before this round; answers whether it did.
+    bool leaveRepeat();
     void playStep(Authored step);
+    /// `place` with `$name` standing for what the script has remembered.
+    Authored withRemembered(Authored place);
     void onLog(engine::LogLevel level, std::string_view text);
 
     const Script& script;

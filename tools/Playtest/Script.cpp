@@ -51,14 +51,34 @@ void Script::addSteps(const Authored& list, int depth) {
         if (kindOf(step) == "include") {
             include(step, depth);
         } else if (kindOf(step) == "repeat") {
-            step.allowOnly({"repeat", "steps"});
-            for (int index = 0; index < step.require("repeat").integer(); ++index)
-                addSteps(step.withParameter("index", index).require("steps"), depth + 1);
+            repeat(step, depth);
         } else {
             StepKind::of(step);
             row.push_back(step);
         }
     }
+}
+
+void Script::repeat(const Authored& step, int depth) {
+    step.allowOnly({"repeat", "steps", "until"});
+    const std::optional<Authored> until = step.find("until");
+    std::vector<std::size_t> roundStarts;
+    for (int index = 0; index < step.require("repeat").integer(); ++index) {
+        roundStarts.push_back(row.size());
+        addSteps(step.withParameter("index", index).require("steps"), depth + 1);
+    }
+    if (!until) return;
+    // Repeats inside this one have put their exits in already; this one's is looked at before theirs.
+    for (const std::size_t start : roundStarts) {
+        std::vector<Exit>& here = exits[start];
+        here.insert(here.begin(), {*until, row.size()});
+    }
+}
+
+std::span<const Script::Exit> Script::exitsBefore(std::size_t index) const {
+    const auto found = exits.find(index);
+    if (found == exits.end()) return {};
+    return found->second;
 }
 
 void Script::include(const Authored& step, int depth) {

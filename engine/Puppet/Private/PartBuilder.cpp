@@ -84,12 +84,22 @@ private:
         switch (anatomy.form) {
             case PartAnatomy::Form::Trunk: return addTrunk(part, anatomy, radius);
             case PartAnatomy::Form::Limb: return addLimb(part, anatomy, radius);
-            case PartAnatomy::Form::Skull:
-                part.addComponent<SphereCollider>([&](SphereCollider& skull) {
-                    skull.setCenter(Vec3::up * puppet.headRadius * skullLift);
-                    skull.setRadius(puppet.headRadius);
-                });
+            case PartAnatomy::Form::Skull: return addSkull(part);
         }
+    }
+
+    void addSkull(SceneObject& part) const {
+        if (puppet.headSize != Vec3::zero) {
+            part.addComponent<BoxCollider>([&](BoxCollider& skull) {
+                skull.setCenter(puppet.headCenter);
+                skull.setSize(puppet.headSize);
+            });
+            return;
+        }
+        part.addComponent<SphereCollider>([&](SphereCollider& skull) {
+            skull.setCenter(Vec3::up * puppet.headRadius * skullLift);
+            skull.setRadius(puppet.headRadius);
+        });
     }
 
     /// A box, on which a body comes to rest where a capsule would roll on.

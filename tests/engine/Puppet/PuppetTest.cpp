@@ -70,6 +70,8 @@ protected:
         character->object().addComponent<CharacterController>().setCenter({0, 1, 0});
         addSkeleton(*character);
         puppet = SceneObject::create("Puppet", root.transform()).addComponent<Puppet>();
+        puppet->headSize = headSize;
+        puppet->headCenter = headCenter;
         balance = puppet->object().addComponent<PuppetBalance>();
         balance->normalMode = StandingMode::Unmapped;
         balance->onLoseBalance.subscribe(puppet.get(), [this] { events += "fell "; });
@@ -96,6 +98,8 @@ protected:
         for (const Ref<Rigidbody> body : bodies()) body->addExplosionForce(impulse, center, 6, 1, ForceMode::Impulse);
     }
 
+    Vec3 headSize;  ///< Of the next puppet spawned: a box skull, or the ball.
+    Vec3 headCenter;
     Ref<Transform> character;
     Ref<Puppet> puppet;
     Ref<PuppetBalance> balance;
@@ -131,6 +135,36 @@ TEST_F(PuppetTest, MeetsRaysAtTheNeckBetweenChestAndSkull) {
         const auto hit = Physics::castRay({0, y, -3}, Vec3::forward);
         ASSERT_TRUE(hit) << y;
         EXPECT_TRUE(hit->body() == puppet->body(Chest) || hit->body() == puppet->body(Head)) << y;
+    }
+}
+
+TEST_F(PuppetTest, ABoxSkullMeetsRaysAtTheCornersOfTheHeadAsDrawnAndNoFarther) {
+    struct Case {
+        Vec3 size, center;
+        Vec3 from, direction;  ///< From the head bone.
+        bool meets;
+    };
+    const Case cases[] = {
+        // A ball leaves out the upper corners of a square head.
+        {{}, {}, {0.14f, 0.32f, -3}, Vec3::forward, false},
+        {{0.32f, 0.36f, 0.3f}, {0, 0.17f, 0}, {0.14f, 0.32f, -3}, Vec3::forward, true},
+        {{0.32f, 0.36f, 0.3f}, {0, 0.17f, 0}, {-0.14f, 0.32f, 3}, Vec3::back, true},
+        {{0.32f, 0.36f, 0.3f}, {0, 0.17f, 0}, {0.18f, 0.17f, -3}, Vec3::forward, false},
+        {{0.32f, 0.36f, 0.3f}, {0, 0.17f, 0}, {0, 0.37f, -3}, Vec3::forward, false},
+        // A face that juts out ahead of the neck.
+        {{0.32f, 0.36f, 0.3f}, {0, 0.17f, 0.14f}, {-3, 0.17f, 0.27f}, Vec3::right, true},
+        {{0.32f, 0.36f, 0.3f}, {0, 0.17f, 0}, {-3, 0.17f, 0.27f}, Vec3::right, false},
+    };
+    for (const Case& test : cases) {
+        headSize = test.size;
+        headCenter = test.center;
+        spawn();
+        character->getComponent<Collider>()->setEnabled(false);
+        runFrames();
+        const auto hit = Physics::castRay(shown(Head) + test.from, test.direction);
+        EXPECT_EQ(hit && hit->body() == puppet->body(Head), test.meets)
+            << testing::PrintToString(test.from) << " " << testing::PrintToString(test.size);
+        destroyNow(Ref<SceneObject>(puppet->transform().parent()->object()));
     }
 }
 

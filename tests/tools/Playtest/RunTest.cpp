@@ -58,6 +58,24 @@ TEST_F(RunTest, PlaysStepsThatHold) {
               "passed");
 }
 
+TEST_F(RunTest, LeavesARepeatBeforeTheRoundInWhichItsConditionHolds) {
+    EXPECT_EQ(outcomeOf(R"(
+- {repeat: 5, until: Watch.presses >= 3, steps: [press: Space, pad: A]}
+- expect: Watch.presses == 4
+- {repeat: 3, until: Watch.presses >= 4, steps: [press: Space]}
+- expect: Watch.presses == 4
+- repeat: 3
+  until: Watch.presses >= 9
+  steps:
+  - {repeat: 4, until: Watch.presses >= 7, steps: [press: Space]}
+  - pad: A
+- expect: Watch.presses == 9
+- {repeat: 2, steps: [remember: {count: Watch.presses}, {repeat: 9, until: Watch.presses >= $count, steps: [pad: A]}]}
+- expect: Watch.presses == 9
+)"),
+              "passed");
+}
+
 TEST_F(RunTest, AimsWhateverTheSensitivity) {
     for (const float sensitivity : {0.5f, 4.0f, 20.0f})
         EXPECT_EQ(outcomeOf(fmt::format(R"(
@@ -126,6 +144,7 @@ TEST_F(RunTest, AStepThatFailsIsNamedWithItsLine) {
         {"call: Watch.complain", "an error was logged: The spring"},
         {"tap: Lid", "is not active"},
         {"{repeat: 1, steps: [set: {Lid.active: true}, tap: Switch]}", "meets Panel/Lid instead"},
+        {"{repeat: 2, until: Watch.lapse, steps: [press: Space]}", "lapse"},
         {"lift: 2", "not down"},
         {"scene: Nowhere", "no scene"},
         {"wiat: 1", "did you mean `wait`"},
