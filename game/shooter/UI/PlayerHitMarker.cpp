@@ -1,5 +1,7 @@
 #include "game/shooter/UI/PlayerHitMarker.h"
 
+#include <tuple>
+
 #include "engine/Rendering/Camera.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
@@ -30,11 +32,14 @@ constexpr float killedMarkerLife = 0.4f;
 constexpr float figureGap = 10;
 constexpr float controlGap = 4;
 constexpr float edgeGap = 6;
-/// The ways out that are tried for an arrow on the figure: farther from the crosshair by steps of pixels, and round
-/// it by steps of degrees, towards the figure's side. A degree round costs as much as these pixels out, so that an
-/// arrow goes round only where going out does not clear it.
+/// The ways out that are tried for an arrow on the figure: farther from the crosshair or nearer it by steps of pixels,
+/// and round it by steps of degrees, towards the figure's side. A degree round costs as much as these pixels out, so
+/// that an arrow goes round only where going out or in does not clear it: gone round, it stands off its bearing, and
+/// one of a foe straight ahead that went round the line at the top read as a shooter up and to the left.
 constexpr float pushStep = 30;
 constexpr int pushSteps = 5;
+/// Share of its reach that an arrow keeps, however near the crosshair it is drawn, so that it stays clear of the aim.
+constexpr float nearestReachShare = 0.5f;
 constexpr float slideStep = 10;
 constexpr int slideSteps = 12;
 constexpr float pixelsPerDegree = 4;
@@ -196,7 +201,7 @@ void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards) co
     if (!atRest || !camera || isClear(*atRest)) return;
 
     // The arrow lies at its reach from the pivot, towards where it points; a way out keeps it pointing so, and puts it
-    // at that reach and more, round the pivot at another bearing.
+    // nearer or farther along that bearing, or round the pivot at another.
     const Vec2 pivot = picture.localToScreen(picture.rect().min() + picture.rect().size() * picture.pivot());
     const float reach = (atRest->center() - pivot).length();
     // The offset is in the canvas's units, the search in the screen's pixels.
@@ -208,16 +213,20 @@ void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards) co
     const float side = std::remainder(towards, 360.0f);
     const int fewestSlides = side < -90 ? 0 : -slideSteps;
     const int mostSlides = side > 90 && side < 180 ? 0 : slideSteps;
-    std::optional<std::pair<float, Vec2>> best;
-    for (int push = 0; push <= pushSteps; ++push) {
+    const int pullSteps = static_cast<int>(reach * (1 - nearestReachShare) / pushStep);
+    // Of two ways that cost alike, the one along the bearing, and of two such, the one farther out.
+    using Rank = std::tuple<float, bool, bool>;  // cost, round, nearer
+    std::optional<std::pair<Rank, Vec2>> best;
+    for (int push = -pullSteps; push <= pushSteps; ++push) {
         for (int slide = fewestSlides; slide <= mostSlides; ++slide) {
-            const float cost = push * pushStep + std::abs(slide) * slideStep * pixelsPerDegree;
-            if ((push == 0 && slide == 0) || (best && cost >= best->first)) continue;
+            const float cost = std::abs(push) * pushStep + std::abs(slide) * slideStep * pixelsPerDegree;
+            const Rank rank{cost, slide != 0, push < 0};
+            if ((push == 0 && slide == 0) || (best && rank >= best->first)) continue;
             const Vec2 arrowAt = screenDirection(towards + slide * slideStep) * (reach + push * pushStep);
             const Vec2 shift = (arrowAt - screenDirection(towards) * reach) / pixelsPerUnit;
             picture.setOffset(shift);
             const std::optional<Rect> moved = arrowRect(marker);
-            if (moved && isInside(*moved, screen) && isClear(*moved)) best = {cost, shift};
+            if (moved && isInside(*moved, screen) && isClear(*moved)) best = {rank, shift};
         }
     }
     picture.setOffset(best ? best->second : Vec2::zero);

@@ -19,8 +19,8 @@ namespace Brackwater::UI {
 /// player's back or out of the picture beats, since that is the one to turn to. A marker keeps off the player's own
 /// figure, which stands below the crosshair, off the buttons and the stick, which are drawn over it and under the
 /// thumbs, off the bars and counters of the HUD, such as the boss's bar at the top, and off the line at the top that
-/// says why a question is held back for the fight: one that would lie on them is drawn farther out, or round, still
-/// pointing the same way. A harm that has
+/// says why a question is held back for the fight: one that would lie on them is drawn nearer the crosshair or farther
+/// out, or else round, still pointing the same way. A harm that has
 /// nobody to point at, as a fall or the player's own shot, is named in words instead, since a loss of health with
 /// nothing to show for it reads as a fault of the game.
 class PlayerHitMarker : public CanvasElement {
