@@ -1011,7 +1011,6 @@ void NoMovementState::OnUpdate() {
             ++brackwaterCamera->deathViewSearches;
             openPlaces.clear();
             roomyPlaces.clear();
-            roomyPlaces.clear();
             surroundings.reset();
             const std::optional<View> view = framingWithKiller(fallen, inPicture);
             const bool same = view && distance(view->position, to->position) < 0.01f;
