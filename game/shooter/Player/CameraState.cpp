@@ -1011,7 +1011,6 @@ void NoMovementState::OnUpdate() {
             ++brackwaterCamera->deathViewSearches;
             openPlaces.clear();
             roomyPlaces.clear();
-            roomyPlaces.clear();
             surroundings.reset();
             const std::optional<View> view = framingWithKiller(fallen, inPicture);
             const bool same = view && distance(view->position, to->position) < 0.01f;
@@ -1290,18 +1289,21 @@ std::optional<NoMovementState::View> NoMovementState::framingWithKiller(const Bo
 }
 
 std::optional<NoMovementState::View> NoMovementState::framingTurnedAside(const Body& fallen, Pitches pitches,
-                                                                         std::optional<bool> roomByLookOnly) const {
+                                                                         std::optional<bool> roomByLookOnly,
+                                                                         bool movedWithPost) const {
     // By a doorway, under an awning or among posts, every view that frames the two round the middle between them may
     // show the killer a stride off under the title, over the body. From the same places, turned aside, the picture has
     // the body off its middle and the killer beside the words: that, with a post beside the body if need be, rather
     // than the killer hidden under them.
     // Only where none does, the same places looked further down, and then turned to lay the killer himself there; all
-    // of them before a view with a roof or a post in it.
+    // of them before a view with a roof or a post in it. Those two with a roof or a post are tried apart, with
+    // `movedWithPost`, once not even a view that leaves the killer out will do.
     if (!fallen.killer) return std::nullopt;
     // From steeply above, the body lies well clear of the buttons, and the killer is no figure to lay out.
     for (const bool tolerant : {false, true})
         for (const Aim aim : {Aim::AsSearched, Aim::Lifted, Aim::KillerAside})
-            if (aim == Aim::AsSearched || (pitches != Pitches::FromAbove && !tolerant))
+            if (movedWithPost ? tolerant && aim != Aim::AsSearched && pitches != Pitches::FromAbove
+                              : aim == Aim::AsSearched || (pitches != Pitches::FromAbove && !tolerant))
                 for (const bool roomByLook : {true, false})
                     for (const bool clearOfButtons : {true, false}) {
                         if ((tolerant && (!roomByLook || clearOfButtons)) ||
@@ -1348,6 +1350,12 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
     // the picture, behind the title, or a post beside the body spoils it less.
     if (spoilt)
         if (const std::optional<View> both = framingWithKiller(fallen, false, true)) return both;
+    // Beside a stall, where the body came to lie under the boss in the view first taken, and every view that leaves
+    // him out showed him partly or none did, a view from the side looked further down or turned to him still shows
+    // him whole beside the words, with a post of the stall beside the body.
+    if (turnAside)
+        if (const std::optional<View> both = framingTurnedAside(fallen, Pitches::FromTheSide, std::nullopt, true))
+            return both;
     if (killerSpoilt) *killerSpoilt = spoilt.has_value();
     return spoilt;
 }

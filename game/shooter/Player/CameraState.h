@@ -216,8 +216,11 @@ private:
                                           bool underTitleOnly = false, Pitches pitches = Pitches::All,
                                           std::optional<bool> roomByLookOnly = std::nullopt) const;
     /// A view of the body and the killer, clear of the title, from a place of the searches turned aside from them.
+    /// With `movedWithPost`, only one looked further down or turned to the killer, with a roof across the top of the
+    /// picture or a post beside the body.
     std::optional<View> framingTurnedAside(const Body& fallen, Pitches pitches = Pitches::All,
-                                           std::optional<bool> roomByLookOnly = std::nullopt) const;
+                                           std::optional<bool> roomByLookOnly = std::nullopt,
+                                           bool movedWithPost = false) const;
     static bool tries(Pitches pitches, const Search& search);
     /// A view of the body that leaves his killer out: wholly out of the picture, or wholly in it beside the body, a
     /// big one. `spoilt` takes the first view where what is drawn of him is partly in it, or see-through.
