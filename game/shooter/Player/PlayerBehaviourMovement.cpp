@@ -89,24 +89,26 @@ void PlayerBehaviour::move() {
 
 Vec3 PlayerBehaviour::keptOffFoes(Vec3 step) const {
     static const LayerMask npcs = LayerMask::named({"Npc"});
-    const Vec3 flat = step.withY(0);
-    if (flat.length() <= 0 || !CombatUnitMy) return step;
+    Vec3 kept = step.withY(0);
+    const float length = kept.length();
+    if (length <= 0 || !CombatUnitMy) return step;
 
     const Vec3 feet = transform().position();
     const Vec3 middle = feet + Vec3::up * (controller->height() / 2);
     const float ahead = std::cos(foeAheadAngle * degreesToRadians);
-    Vec3 kept = flat;
-    for (const Ref<Collider>& body : Physics::overlapSphere(middle, foeRoom, npcs, Triggers::Ignore)) {
+    for (const Ref<Collider>& body : Physics::overlapSphere(middle, foeRoom + length, npcs, Triggers::Ignore)) {
         if (!body.as<CharacterController>()) continue;
         const Ref<CombatUnit> unit = body->getComponent<CombatUnit>();
         if (!unit || unit->IsDeath() || !CombatUnitMy->IsEnemy(unit)) continue;
         const Vec3 toFoe = (body->transform().position() - feet).withY(0);
         const float gap = toFoe.length();
-        if (gap <= 0 || gap >= foeRoom) continue;
+        if (gap <= 0) continue;
         const Vec3 way = toFoe / gap;
         const float towards = dot(kept, way);
-        if (towards <= 0 || towards < ahead * kept.length()) continue;
-        kept -= way * towards;
+        // Up to the edge of its room, and no further; what goes aside of it is kept.
+        const float allowed = std::max(gap - foeRoom, 0.0f);
+        if (towards <= allowed || towards < ahead * kept.length()) continue;
+        kept -= way * (towards - allowed);
     }
     return kept.withY(step.y);
 }
