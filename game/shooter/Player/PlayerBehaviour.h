@@ -67,6 +67,12 @@ public:
     float threatWay = 16;
     /// Metres a second towards him at and over which a foe that has him as its target runs at him.
     float chargeSpeed = 1;
+    /// Metres between his body's upright axis and a standing foe's within which he walks no nearer to one ahead of his
+    /// step, within `foeAheadAngle` degrees of it: its arms, held out before it, would reach into his body and its
+    /// head into his. He slides past it instead; one that steps up to him is not pushed off, and he passes between
+    /// two that stand beside his way as before.
+    float foeRoom = 1.15f;
+    float foeAheadAngle = 45;
     /// Game seconds in which a question put to him is read and answered: a foe that runs at him from no farther than
     /// its run covers in them strikes before he is done with it.
     float questionTime = 4;
@@ -223,6 +229,8 @@ private:
     Vec3 localVelocity() const;
     void updateGravity();
     void move();
+    /// `step` without what of it would take him nearer than `foeRoom` to a foe ahead of it.
+    Vec3 keptOffFoes(Vec3 step) const;
     void onJumpRequested();
     void onCrouchRequested();
     void crouch();

@@ -4,6 +4,7 @@
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Scene/Scene.h"
+#include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/InputControllers/InputController.h"
 #include "game/shooter/Inventory/TimeClick.h"
@@ -83,7 +84,33 @@ void PlayerBehaviour::move() {
     const float rise = _jumpingTriggered
                            ? moveTowards(movement.y, movementSettings.JumpForce, movementSettings.JumpUpSpeed * delta)
                            : movement.y - _gravity * delta;
-    controller->move((movement * delta).withY(rise));
+    controller->move(keptOffFoes(movement * delta).withY(rise));
+}
+
+Vec3 PlayerBehaviour::keptOffFoes(Vec3 step) const {
+    static const LayerMask npcs = LayerMask::named({"Npc"});
+    Vec3 kept = step.withY(0);
+    const float length = kept.length();
+    if (length <= 0 || !CombatUnitMy) return step;
+
+    const Vec3 feet = transform().position();
+    const Vec3 middle = feet + Vec3::up * (controller->height() / 2);
+    const float ahead = std::cos(foeAheadAngle * degreesToRadians);
+    for (const Ref<Collider>& body : Physics::overlapSphere(middle, foeRoom + length, npcs, Triggers::Ignore)) {
+        if (!body.as<CharacterController>()) continue;
+        const Ref<CombatUnit> unit = body->getComponent<CombatUnit>();
+        if (!unit || unit->IsDeath() || !CombatUnitMy->IsEnemy(unit)) continue;
+        const Vec3 toFoe = (body->transform().position() - feet).withY(0);
+        const float gap = toFoe.length();
+        if (gap <= 0) continue;
+        const Vec3 way = toFoe / gap;
+        const float towards = dot(kept, way);
+        // Up to the edge of its room, and no further; what goes aside of it is kept.
+        const float allowed = std::max(gap - foeRoom, 0.0f);
+        if (towards <= allowed || towards < ahead * kept.length()) continue;
+        kept -= way * (towards - allowed);
+    }
+    return kept.withY(step.y);
 }
 
 void PlayerBehaviour::OnStartTimeClickJumpButton(float) {

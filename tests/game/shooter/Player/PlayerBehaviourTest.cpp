@@ -293,3 +293,39 @@ TEST_F(PlayerTest, LeavesTheScopeViewWhenItLeavesPlay) {
     enterRange();
     EXPECT_FALSE(player().IsAiming());
 }
+
+TEST_F(PlayerTest, StopsShortOfAFoeAheadButWalksUpToAFriendAndPastAFoeBesideHisWay) {
+    struct Case {
+        int alliance;
+        Vec3 at;
+        float nearest, farthest;  ///< Metres between his axis and the body's at the nearest, while he walks at it.
+        bool passes;  ///< He ends the walk beyond it.
+    };
+    const float room = player().foeRoom;
+    for (const Case& test : {Case{1, {0, 0, 2.5f}, room - 0.05f, room + 0.05f, false},
+                             Case{0, {0, 0, 2.5f}, 0.7f, 0.8f, false}, Case{1, {0.8f, 0, 2.5f}, 0.7f, room, true}}) {
+        player().transform().setPosition(Vec3::zero);
+        SceneObject& body = spawn(fmt::format(R"(
+layer: Npc
+position: [{}, {}, {}]
+CharacterController: {{center: [0, 0.9, 0], height: 1.8, radius: 0.38}}
+CombatUnit:
+  combatUnitData: {{unionID: {}, combatUnitType: Zombie}}
+  combatUnitImageSetting: game/settings/alliances.yaml
+)",
+                                              test.at.x, test.at.y, test.at.z, test.alliance));
+        runFrames(2);
+        InputController::VerticalMovement = 1;
+        float nearest = engine::infinity;
+        for (int frame = 0; frame < 60; ++frame) {
+            runFrames(1);
+            const Vec3 between = body.transform().position() - player().transform().position();
+            nearest = std::min(nearest, between.withY(0).length());
+        }
+        InputController::VerticalMovement = 0;
+        EXPECT_GE(nearest, test.nearest) << test.alliance << " at " << test.at.x;
+        EXPECT_LE(nearest, test.farthest) << test.alliance << " at " << test.at.x;
+        EXPECT_EQ(player().transform().position().z > test.at.z, test.passes) << test.alliance << " at " << test.at.x;
+        destroyNow(body);
+    }
+}
