@@ -72,10 +72,14 @@ struct LargeSprite {
     Rect shown;
 };
 std::unordered_map<const Image*, LargeSprite> largeSprites;
+constexpr std::size_t fewLargeSprites = 64;
+/// Those of images that are gone are dropped once there are more than this, and then it doubles what is left.
+std::size_t prunedAbove = fewLargeSprites;
 
 const StateReset reset([] {
     current.reset();
     largeSprites.clear();
+    prunedAbove = fewLargeSprites;
 });
 
 Sheet& sheet() {
@@ -187,6 +191,11 @@ Rect shownPartOf(const Image& image, int step) {
 /// Its own texture is filtered from its own levels of detail: framed by texels of `step` pixels, the shown part holds
 /// all that the levels up to that size reach.
 Rect shownPartOfLarge(const Shared<Image>& image, int step) {
+    // So that pictures made in play do not pile up.
+    if (largeSprites.size() > prunedAbove) {
+        std::erase_if(largeSprites, [](const auto& entry) { return entry.second.source.expired(); });
+        prunedAbove = std::max(fewLargeSprites, 2 * largeSprites.size());
+    }
     LargeSprite& known = largeSprites[image.get()];
     if (known.source.expired() || known.version != image->version() || known.step != step)
         known = {image.owner(), image->version(), step, shownPartOf(*image, step)};
