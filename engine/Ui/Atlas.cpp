@@ -63,7 +63,24 @@ struct Sheet {
 };
 
 std::optional<Sheet> current;
-const StateReset reset([] { current.reset(); });
+
+/// The shown part of a sprite too large for the atlas, which is drawn from its own texture.
+struct LargeSprite {
+    std::weak_ptr<Image> source;
+    std::uint32_t version = 0;
+    int step = 0;
+    Rect shown;
+};
+std::unordered_map<const Image*, LargeSprite> largeSprites;
+constexpr std::size_t fewLargeSprites = 64;
+/// Those of images that are gone are dropped once there are more than this, and then it doubles what is left.
+std::size_t prunedAbove = fewLargeSprites;
+
+const StateReset reset([] {
+    current.reset();
+    largeSprites.clear();
+    prunedAbove = fewLargeSprites;
+});
 
 Sheet& sheet() {
     return current ? *current : current.emplace();
@@ -171,6 +188,20 @@ Rect shownPartOf(const Image& image, int step) {
     return {x, y, part(right / step + 2, across) - x, part(top / step + 2, up) - y};
 }
 
+/// Its own texture is filtered from its own levels of detail: framed by texels of `step` pixels, the shown part holds
+/// all that the levels up to that size reach.
+Rect shownPartOfLarge(const Shared<Image>& image, int step) {
+    // So that pictures made in play do not pile up.
+    if (largeSprites.size() > prunedAbove) {
+        std::erase_if(largeSprites, [](const auto& entry) { return entry.second.source.expired(); });
+        prunedAbove = std::max(fewLargeSprites, 2 * largeSprites.size());
+    }
+    LargeSprite& known = largeSprites[image.get()];
+    if (known.source.expired() || known.version != image->version() || known.step != step)
+        known = {image.owner(), image->version(), step, shownPartOf(*image, step)};
+    return known.shown;
+}
+
 }  // namespace
 
 Region white() {
@@ -216,7 +247,7 @@ Region sprite(const Shared<Texture>& texture, float scale) {
     const int longest = std::max(image->width(), image->height());
     int step = 1;
     while (step < longest && scale * static_cast<float>(2 * step) <= 1.05f) step *= 2;
-    if (longest > largestSpriteSide * step) return {texture};
+    if (longest > largestSpriteSide * step) return {texture, {0, 0, 1, 1}, shownPartOfLarge(image, step * 2)};
 
     const Key key{SpriteKind, reinterpret_cast<std::intptr_t>(image.get()), image->version(), step};
     if (const Entry* entry = find(key); entry && !entry->source.expired()) return regionOf(*entry);

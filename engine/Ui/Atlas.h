@@ -36,7 +36,8 @@ Region white();
 Glyph glyph(const Font& font, unsigned index, int pixelSize, float outline);
 /// In texels; see `BoxShape`.
 Corner corner(float radius, float band, float blur);
-/// A texture that is shown at `scale` times its size. A large or a live one answers itself.
+/// A texture that is shown at `scale` times its size. A large or a live one answers itself, the large one with its
+/// shown part.
 Region sprite(const Shared<Texture>& texture, float scale);
 
 }  // namespace Atlas

@@ -172,6 +172,27 @@ TEST_F(DrawingTest, OnlyThePartOfASpriteThatShowsIsDrawnWithATexelAroundIt) {
     }
 }
 
+TEST_F(DrawingTest, OnlyThePartOfASpriteTooLargeForTheAtlasThatShowsIsDrawn) {
+    // Clear but for a block of 8 by 8 texels, from 320 across and 64 up.
+    const auto image = makeShared<Image>(512, 512, Color::clear);
+    for (int y = 64; y < 72; ++y)
+        for (int x = 320; x < 328; ++x) image->setPixel(x, y, Color::red);
+    const auto texture = makeShared<Texture>(image);
+    DrawList list;
+    WidgetPainter(list, {}).sprite(texture, {0, 0, 1024, 1024}, Color::white);
+
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture, texture);
+    ASSERT_EQ(list.vertices().size(), 4u);
+    const DrawList::Vertex& low = list.vertices()[0];
+    const DrawList::Vertex& high = list.vertices()[2];
+    // Framed by a texel of the next level of detail, two of the sprite's own, or four units.
+    EXPECT_EQ(Rect(low.position.x, low.position.y, high.position.x - low.position.x, high.position.y - low.position.y),
+              Rect(636, 124, 24, 24));
+    EXPECT_NEAR(low.uv.x, 318.0f / 512, 1e-6f);
+    EXPECT_NEAR(high.uv.y, 74.0f / 512, 1e-6f);
+}
+
 TEST_F(DrawingTest, TextIsAlignedOutlinedAndSharpAtAnyScale) {
     show(R"(
   Text: {Widget: {size: [300, 200]}, Label: {text: H, fontSize: 100, color: "#f00", outline: 4, outlineColor: "#0f0"}})");
