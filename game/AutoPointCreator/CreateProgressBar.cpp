@@ -7,6 +7,7 @@
 #include "game/UI/ProgressBar.h"
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/UI/OverheadFocus.h"
 
 using namespace engine;
 
@@ -67,6 +68,10 @@ void CreateProgressBar::onUpdate() {
         if (_uiParticle) _uiParticle->setActive(false);
         progressBar->StopAim();
         showCaption(true);
+        // The bar names it now: the name and bar over its head give way to it.
+        if (const Ref<Brackwater::UI::OverheadFocus> overhead =
+                _boss->getComponentInChildren<Brackwater::UI::OverheadFocus>())
+            overhead->namedOnScreen = true;
     }
     const float hp = std::max(_boss->Hp(), 0.0f);
     progressBar->Set(fmt::format("{}HP", roundToInt(hp)), hp, _bossFullHp);

@@ -105,7 +105,7 @@ bool OverheadFocus::matters() const {
         const float metres = distance(player->transform().position(), unit->transform().position());
         return metres <= nearDistance || huntsPlayer(*player, metres) || aimedUnit(*player) == unit;
     }();
-    return isWanted && !isHiddenByScenery() && !isHiddenByPlayer();
+    return isWanted && !namedOnScreen && !isHiddenByScenery() && !isHiddenByPlayer();
 }
 
 bool OverheadFocus::isHiddenByScenery() const {

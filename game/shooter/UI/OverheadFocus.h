@@ -31,6 +31,10 @@ public:
     float fadeTime = 0.3f;  ///< Seconds to fade in or out.
     /// The head bone, which they keep over, wherever a lean, a fall or a blow takes it.
     Ref<Transform> head;
+    /// A bar of the screen names the NPC and shows its health, as the boss's bar at the top does: they would only
+    /// repeat it, and as the boss leaps they were pushed down right under that bar, where they read as a part of it.
+    /// They fade out meanwhile.
+    bool namedOnScreen = false;
 
 protected:
     void onStart() override;

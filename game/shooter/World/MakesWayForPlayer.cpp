@@ -5,6 +5,7 @@
 #include "engine/Rendering/Renderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/LabelPlacement.h"
 #include "engine/Ui/WidgetGroup.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
@@ -17,6 +18,9 @@ namespace {
 /// Metres of the player's figure, up from his feet and out to either side of its middle, that hide what lies behind.
 constexpr float figureHeight = 1.8f;
 constexpr float figureHalfWidth = 0.3f;
+/// Pixels that it keeps from the screen's panels and buttons, and farther that it has to be from them to come back, so
+/// that a coin that spins at the edge of one does not blink.
+constexpr float hudRoom = 8;
 
 }  // namespace
 
@@ -27,7 +31,10 @@ void MakesWayForPlayer::onLateUpdate() {
     const bool inTheWay =
         camera && player &&
         (standsInTheWay(*camera, player->transform()) || aroundPlayer(player->transform()) || baseMakesWay());
-    const float wanted = inTheWay ? shownShare : 1.0f;
+    // Under the screen's panels it goes at once, rather than showing cut by their edge as it fades.
+    offHud = keepsOffHud && camera && underHud(*camera, offHud ? 2 * hudRoom : hudRoom);
+    if (offHud) show(0);
+    const float wanted = offHud ? 0.0f : inTheWay ? shownShare : 1.0f;
     const float speed = Time::delta() / std::max(fadeTime, 1e-3f);
     if (share != wanted) show(moveTowards(share, wanted, speed * (1 - shownShare)));
     // Faded out wholly, it is not drawn at all.
@@ -143,6 +150,25 @@ bool MakesWayForPlayer::hiddenByPlayer(const Camera& camera, const Transform& pl
     const Vec3 head = camera.worldToViewport(player.position() + Vec3::up * figureHeight);
     const Vec3 side = camera.worldToViewport(middle + camera.transform().right() * figureHalfWidth);
     return at.y >= feet.y && at.y <= head.y && std::abs(at.x - centre.x) <= std::abs(side.x - centre.x);
+}
+
+bool MakesWayForPlayer::underHud(const Camera& camera, float room) {
+    const std::optional<Bounds> drawn = drawnBounds();
+    if (!drawn) return false;
+
+    Vec2 low = Vec2::one * infinity;
+    Vec2 high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, (corner & 4) ? 1.f : -1.f);
+        const Vec3 seen = camera.worldToScreen(drawn->center + drawn->extents * sign);
+        // Cut by the near plane it is the camera's to deal with, not the screen's.
+        if (seen.z <= camera.nearClip) return false;
+        low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+        high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+    }
+    const Rect shown{low.x - room, low.y - room, high.x - low.x + 2 * room, high.y - low.y + 2 * room};
+    return std::ranges::any_of(LabelPlacement::widgetRects(camera.pixelRect()),
+                               [&](const Rect& widget) { return widget.overlaps(shown); });
 }
 
 void MakesWayForPlayer::hide(bool hidden) {

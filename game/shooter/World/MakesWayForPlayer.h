@@ -43,6 +43,10 @@ public:
     /// stand, as with the boss at the player's side, is aimed past it, where the sign would hang beside the crosshair
     /// among the names of the foes, and the stand's question waits for the fight to end.
     float fightLabelReach = 6;
+    /// It goes at once while what is drawn of it stands under a panel or a button of the screen, as the labels over the
+    /// scene keep off them, and comes back once it is clear of them again: the coin that spins over an offer point,
+    /// which the health bar would cut at the top.
+    bool keepsOffHud = false;
 
     /// Late, after the camera has moved.
     int executionOrder() const override { return 110; }
@@ -64,12 +68,15 @@ private:
     bool aroundPlayer(const Transform& player);
     /// It lies behind the player's figure in the picture, which hides it.
     bool hiddenByPlayer(const engine::Camera& camera, const Transform& player) const;
+    /// What is drawn of it stands under one of the screen's panels or buttons, or within `room` pixels of one.
+    bool underHud(const engine::Camera& camera, float room);
     void show(float share);
     void hide(bool hidden);
     void showLabel(float alpha);
 
     float share = 1;
     float labelAlpha = 1;
+    bool offHud = false;  ///< Gone for the screen's panels and buttons.
     List<Ref<engine::Renderer>> hiddenRenderers;  ///< Those that it switched off, to switch on again.
     std::optional<engine::Bounds> shownBounds;  ///< Round what was drawn when it was last shown.
 };
