@@ -195,6 +195,7 @@ void playerCamera::onLateUpdate() {
             }
         }
         fadePropsAtTheLens();
+        keepKillerInDeathView();
 
         if (lookingAtTarget) {
             usingAutoCameraRotation = true;

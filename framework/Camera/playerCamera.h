@@ -438,6 +438,10 @@ public:
         false;  ///< The camera was turned onto the body and the killer, and is turned back on revival.
     Vec2 lookAngleBeforeDeathView;  ///< The pivot's own pitch, given back on revival.
     Vec3 cameraPositionBeforeDeathView;  ///< The camera's own place under the pivot, given back on revival.
+    /// Whom the death view frames with the body: one who walks out of the picture, say out of the ditch that the body
+    /// lies in, is framed again from a new place.
+    Ref<SceneObject> deathViewKiller;
+    float deathViewKillerCheckedAt = 0;  ///< Game time of the last look for him.
     /// Share of half the picture's width and of half its height about the middle, a little more than the death menu
     /// covers: the death view frames the body and the killer beside it, above it or below it.
     Vec2 deathViewCoveredMiddle = {0.44f, 0.5f};
@@ -941,6 +945,11 @@ public:
     /// both past the ground and walls, such as from the rim of a ditch that the character died in. Nothing changes
     /// in first person, or where no such point is found.
     void frameDeathView(Ref<SceneObject> killer);
+    /// Frames the death view again once its killer has left the picture, or stands hidden behind a wall.
+    void keepKillerInDeathView();
+    /// The search of `frameDeathView`, from the one point given or from those above and behind the body, and with
+    /// `killerOnly` only for views that show the killer too. Whether it found one.
+    bool searchDeathView(Ref<SceneObject> killer, std::optional<Vec3> onlyFrom, bool killerOnly);
     void setHipsTransform(Ref<Transform> newHips);
     void updateHipsTransformInGame(Ref<Transform> newHips) { hipsTransform = newHips; }
     void setUseSmoothCameraFollowState(bool state) { useSmoothCameraFollow = state; }
