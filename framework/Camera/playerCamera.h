@@ -374,6 +374,11 @@ public:
     /// Share of the way that the camera has come in from over his shoulder to behind his back, as it does before it
     /// rises: the shoulder's side, by a wall, would keep it in the wall however high it went.
     float riseOverWallsCentred = 0;
+    /// Metres ahead of the pivot, away from the wall, that the raised camera rises round and looks at now: with his
+    /// back pressed to a bank as high as he is, only a look almost straight down clears its rim round the pivot
+    /// itself, and shows nothing of what he faces.
+    float riseOverWallsLead = 0;
+    float riseOverWallsLeadSpeed = 2;  ///< Metres a second that the point risen round moves ahead and back.
     Vec3 pivotCameraPosition;
     Vec3 currentCamPositionOffset;
     Vec3 directionFromPivotToCamera;
@@ -882,16 +887,24 @@ public:
     void swingAsideFromFace();
     /// Metres that the camera could stand from the pivot along a way across the ground, up to the swing's reach.
     float roomAside(Vec3 way) const;
-    /// The fewest degrees to raise the camera round the pivot by so that `raisedWayShowsHim`; none where a wall
-    /// leaves it `riseOverWallsWithin` on the state's own way, where no rise does, or where it is not to rise.
-    std::optional<float> riseOverWallsWanted(float heldAt) const;
+    /// A way that the camera rises over a wall: by how many degrees, round a point how many metres ahead of the pivot.
+    struct raisedWay {
+        float degrees = 0;
+        float lead = 0;
+    };
+    /// The fewest degrees to raise the camera round the pivot by so that `raisedWayShowsHim`, and failing that round
+    /// the nearest point ahead of it; none where a wall leaves it `riseOverWallsWithin` on the state's own way, where
+    /// no rise does, or where it is not to rise.
+    std::optional<raisedWay> riseOverWallsWanted(float heldAt) const;
     /// Moves the camera's rise on towards what is wanted; none brings it down and out to his shoulder again.
-    void riseOverWalls(std::optional<float> wanted);
+    void riseOverWalls(std::optional<raisedWay> wanted);
+    /// The point that the raised camera rises round: `lead` metres ahead of the pivot across the ground.
+    Vec3 raisedCentre(float lead) const;
     /// Whether the camera is one that a wall may raise: the free third-person camera of a living player, not aiming.
     bool mayRiseOverWalls() const;
-    /// Whether the camera, raised by these degrees behind his back, has `riseOverWallsWithin` and sees him past the
-    /// wall down to his hips.
-    bool raisedWayShowsHim(float degrees) const;
+    /// Whether the camera, raised by these degrees behind his back round the point `lead` metres ahead of the pivot,
+    /// has `riseOverWallsWithin` and sees him past the wall down to his hips.
+    bool raisedWayShowsHim(float degrees, float lead) const;
     /// Fades the props at the lens (see `propFadeStart`) and fills in again those that it has left.
     void fadePropsAtTheLens();
     void updatePivotTransformPosition();

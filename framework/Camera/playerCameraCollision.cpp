@@ -33,12 +33,16 @@ constexpr float roomToSwingOnPastHisSide = 0.3f;
 constexpr float shoulderToBackTime = 0.25f;
 /// Degrees between the raised ways that the camera tries, the lowest first.
 constexpr float riseOverWallsStep = 5;
-/// Degrees below the horizon that the raised camera looks at most: with his back pressed to a trench's wall, only a
-/// look almost straight down clears the rim and still sees him. Where no rise clears the wall, as under a roof, the
-/// camera stays where the wall holds it.
-constexpr float steepestRaisedLook = 88;
+/// Degrees below the horizon that the raised camera looks at most. Looking straight down on him, the picture holds
+/// the top of his head and the ditch's floor, and nothing of what comes at him; a little short of that it still
+/// shows where he faces. Where no rise clears the wall, as under a roof, the camera stays where the wall holds it.
+constexpr float steepestRaisedLook = 80;
 /// Metres below the pivot, about his hips, down to which the raised camera has to see him past the wall.
 constexpr float seenDownToBelowThePivot = 0.7f;
+/// Metres ahead of the pivot that the raised camera may rise round where no rise round the pivot clears the wall,
+/// and the step of the search. Further ahead, he would stand at the foot of the picture.
+constexpr float furthestRaisedLead = 0.75f;
+constexpr float raisedLeadStep = 0.25f;
 /// The largest upward share of a surface's normal that still makes it a wall to rise over, rather than a floor.
 constexpr float wallSteepness = 0.7f;
 
@@ -87,22 +91,25 @@ void playerCamera::checkCameraPosition() {
         // the floor that holds it in while he looks up has to go on letting him look up.
         const bool heldByAWall = found && !found->body() && std::abs(found->normal.y) < wallSteepness;
         riseOverWalls(riseOverWallsWanted(heldByAWall ? found->distance : reach));
+        // The camera's way starts at the pivot, or where it rises round a point ahead of him, at that point.
+        Vec3 castFrom = pivotCameraPosition;
         if (riseOverWallsAngle > 0 || riseOverWallsCentred > 0) {
             // In behind his back, then up round the pivot as if it looked further down: the character keeps his
-            // place in the middle of the picture.
+            // place in the middle of the picture, or, risen round a point ahead of him, below it.
             Vec3 behind = currentCamPositionOffset;
             behind.x *= 1 - riseOverWallsCentred;
-            currentCamPositionOffset = Quat::euler(riseOverWallsAngle, 0, 0) * behind;
-            directionFromPivotToCamera =
-                pivotCameraTransform->pointToWorld(currentCamPositionOffset) - pivotCameraPosition;
-            found = firstInTheWay(pivotCameraPosition, maxCheckDist, directionFromPivotToCamera, reach, settings.layer);
+            castFrom = raisedCentre(riseOverWallsLead);
+            currentCamPositionOffset =
+                pivotCameraTransform->pointToLocal(castFrom) + Quat::euler(riseOverWallsAngle, 0, 0) * behind;
+            directionFromPivotToCamera = pivotCameraTransform->pointToWorld(currentCamPositionOffset) - castFrom;
+            found = firstInTheWay(castFrom, maxCheckDist, directionFromPivotToCamera, reach, settings.layer);
         }
         if (raisedBefore || riseOverWallsAngle > 0)
             mainCameraTransform->setLocalRotation(Quat::euler(riseOverWallsAngle, 0, 0));
         if (found) {
             hit = *found;
             collisionDistance = hit.distance;
-            targetCameraPosition = pivotCameraPosition + directionFromPivotToCamera.normalized() * collisionDistance;
+            targetCameraPosition = castFrom + directionFromPivotToCamera.normalized() * collisionDistance;
             cameraNewPosition = pivotCameraTransform->pointToLocal(targetCameraPosition);
             if (riseOverWallsAngle <= 0) cameraNewPosition.y = currentCamPositionOffset.y;
             mainCameraTransform->setLocalPosition(cameraNewPosition);
@@ -119,48 +126,68 @@ void playerCamera::checkCameraPosition() {
                                                clamp01(getCurrentDeltaTime() * movementLerpSpeed)));
 }
 
-void playerCamera::riseOverWalls(std::optional<float> wanted) {
+void playerCamera::riseOverWalls(std::optional<raisedWay> wanted) {
     if (!mayRiseOverWalls() || !(cameraCollisionAlwaysActive || currentState.cameraCollisionActive)) {
         // Aiming, or looking through his eyes, the camera's look is his: it drops at once to the state's way.
         riseOverWallsAngle = 0;
         riseOverWallsCentred = 0;
+        riseOverWallsLead = 0;
         return;
     }
     const float step = getCurrentDeltaTime();
-    riseOverWallsAngle = moveTowards(riseOverWallsAngle, wanted.value_or(0), riseOverWallsSpeed * step);
+    const raisedWay way = wanted.value_or(raisedWay{});
+    riseOverWallsAngle = moveTowards(riseOverWallsAngle, way.degrees, riseOverWallsSpeed * step);
+    riseOverWallsLead = moveTowards(riseOverWallsLead, way.lead, riseOverWallsLeadSpeed * step);
     // Out to his shoulder again only once it has come down.
     const bool behindHisBack = wanted || riseOverWallsAngle > 0;
     riseOverWallsCentred = moveTowards(riseOverWallsCentred, behindHisBack ? 1 : 0, step / shoulderToBackTime);
 }
 
-std::optional<float> playerCamera::riseOverWallsWanted(float heldAt) const {
+std::optional<playerCamera::raisedWay> playerCamera::riseOverWallsWanted(float heldAt) const {
     if (riseOverWallsWithin <= 0 || heldAt >= riseOverWallsWithin || !mayRiseOverWalls()) return std::nullopt;
 
     float pitch = pivotCameraTransform->localRotation().eulerAngles().x;
     if (pitch > 180) pitch -= 360;
     const float steepest = steepestRaisedLook - pitch;
+    if (steepest <= 0) return std::nullopt;
+    // What lies ahead of him, such as the other bank of a narrow trench, is no way round.
+    float furthestLead = 0;
+    while (furthestLead + raisedLeadStep <= furthestRaisedLead &&
+           !Physics::castSphere(pivotCameraPosition, maxCheckDist, raisedCentre(1) - pivotCameraPosition,
+                                furthestLead + raisedLeadStep, settings.layer, Triggers::Ignore))
+        furthestLead += raisedLeadStep;
+    // The lowest look first, round the pivot itself where that will do.
+    const auto shownRaisedAt = [&](float degrees) -> std::optional<raisedWay> {
+        for (float lead = 0; lead <= furthestLead; lead += raisedLeadStep)
+            if (raisedWayShowsHim(degrees, lead)) return raisedWay{degrees, lead};
+        return std::nullopt;
+    };
     for (float degrees = 0; degrees < steepest; degrees += riseOverWallsStep)
-        if (raisedWayShowsHim(degrees)) return degrees;
-    if (steepest > 0 && raisedWayShowsHim(steepest)) return steepest;
-    return std::nullopt;
+        if (const std::optional<raisedWay> way = shownRaisedAt(degrees)) return way;
+    return shownRaisedAt(steepest);
+}
+
+Vec3 playerCamera::raisedCentre(float lead) const {
+    Vec3 ahead = playerCameraTransform->forward();
+    ahead.y = 0;
+    return pivotCameraPosition + ahead.normalized() * lead;
 }
 
 bool playerCamera::mayRiseOverWalls() const {
     return isCameraTypeFree() && !firstPersonActive && !playerAiming && !usedByAI && !dead && playerCameraTransform;
 }
 
-bool playerCamera::raisedWayShowsHim(float degrees) const {
+bool playerCamera::raisedWayShowsHim(float degrees, float lead) const {
     Vec3 behind = currentState.camPositionOffset;
     behind.x = 0;
     const Vec3 raised = Quat::euler(degrees, 0, 0) * behind;
+    const Vec3 centre = raisedCentre(lead);
     const Vec3 direction = (pivotCameraTransform->pointToWorld(raised) - pivotCameraPosition).normalized();
     const float reach = distanceToCamPositionOffset + extraCameraCollisionDistance;
-    const std::optional<RayHit> found =
-        firstInTheWay(pivotCameraPosition, maxCheckDist, direction, reach, settings.layer);
-    const float room = found ? found->distance : reach;
-    if (room < riseOverWallsWithin) return false;
+    const std::optional<RayHit> found = firstInTheWay(centre, maxCheckDist, direction, reach, settings.layer);
+    const Vec3 lens = centre + direction * (found ? found->distance : reach);
+    if (distance(lens, pivotCameraPosition) < riseOverWallsWithin) return false;
     // Seen only just over the rim, he would stand behind it up to his neck.
-    const Vec3 lens = pivotCameraPosition + direction * room;
     const Vec3 hips = pivotCameraPosition - playerCameraTransform->up() * seenDownToBelowThePivot;
     return !Physics::castRay(lens, hips - lens, distance(lens, hips), settings.layer, Triggers::Ignore,
                              [](const RayHit& hit) { return !hit.body(); });
