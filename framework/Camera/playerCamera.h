@@ -352,6 +352,9 @@ public:
     float propFadeStart = 0;
     float propFadeEnd = 0.4f;
     float propShownShare = 0.15f;
+    /// Metres from the lens within which another character, who fades there from `propFadeStart` on, is not drawn at
+    /// all: a faint guard across the lens would still cover half the picture as a pale slab.
+    float characterGoneWithin = 0.7f;
     /// Metres across the ground up to which a solid is such a prop: a wall or the ground beside the camera stays whole.
     float propLargestSize = 2.5f;
     /// Triggers round what the camera may stand in or look through but not keep out of, such as a tree's crown: the

@@ -313,9 +313,11 @@ void playerCamera::fadePropsAtTheLens() {
                     fadedProp faded;
                     faded.prop = characterRef;
                     // Each part by its own distance: what he holds, his icons or the cone at his feet are no nearer
-                    // than they are.
+                    // than they are. Unlike a prop, none of him is left at the lens.
                     for (const Ref<Renderer>& look : characterRef->getComponentsInChildren<Renderer>()) {
-                        const float share = shareAt(look->bounds());
+                        const float away = distance(look->bounds().closestPoint(eye), eye);
+                        const float share = clamp01((away - characterGoneWithin) /
+                                                    std::max(propFadeStart - characterGoneWithin, 1e-3f));
                         if (share >= 1) continue;
                         look->shownShare = share;
                         faded.renderers.add(look);
