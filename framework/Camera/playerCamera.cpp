@@ -195,6 +195,7 @@ void playerCamera::onLateUpdate() {
             }
         }
         fadePropsAtTheLens();
+        thinOwnFigureWhileAiming();
         keepKillerInDeathView();
 
         if (lookingAtTarget) {

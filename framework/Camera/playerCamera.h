@@ -355,6 +355,15 @@ public:
     /// Metres from the lens within which another character, who fades there from `propFadeStart` on, is not drawn at
     /// all: a faint guard across the lens would still cover half the picture as a pale slab.
     float characterGoneWithin = 0.7f;
+    /// Of the view, the share that the player's own figure covers while he aims over his shoulder beyond which it
+    /// thins, down to `aimedOwnFigureShownShare` at `aimedOwnFigureFillEnd`: the aimed camera stands an arm's length
+    /// behind his head, which would otherwise hide much of what he aims at. What he holds stays whole. 0 leaves him
+    /// whole.
+    float aimedOwnFigureFillStart = 0;
+    float aimedOwnFigureFillEnd = 0.3f;
+    float aimedOwnFigureShownShare = 0.35f;
+    float aimedOwnFigureFadeSpeed = 4;  ///< Share of his figure a second by which it thins or fills in.
+    float aimedOwnFigureShare = 1;  ///< How much of his figure shows now.
     /// Metres across the ground up to which a solid is such a prop: a wall or the ground beside the camera stays whole.
     float propLargestSize = 2.5f;
     /// Triggers round what the camera may stand in or look through but not keep out of, such as a tree's crown: the
@@ -1104,6 +1113,11 @@ private:
     };
     List<fadedProp> propsAtTheLens;
     void fillInProp(const fadedProp& faded);
+    /// Thins the player's own figure while he aims, by how much of the view it covers (see `aimedOwnFigureFillStart`).
+    void thinOwnFigureWhileAiming();
+    /// The share of the view that the player's own figure covers, what he holds left out, with its parts.
+    float ownFigureFill(List<Ref<engine::Renderer>>& parts) const;
+    List<Ref<engine::Renderer>> aimedOwnFigureParts;  ///< The parts of his figure thinned while he aims.
 
     /// The three passes that may place the rig at its target.
     enum class updatePass { eachFrame, afterUpdates, physicsStep };

@@ -8,6 +8,7 @@
 #include "framework/Camera/playerCamera.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
+#include "framework/Weapons/IKWeaponSystem.h"
 
 // Keeping the camera out of walls and the pivot under low ceilings. Triggers are no walls: a hazard's volume or a
 // zone's edge would pull the camera in front of the player's face.
@@ -381,6 +382,10 @@ void playerCamera::onDisable() {
     // A rig that goes leaves no sign faded behind it.
     for (const fadedProp& faded : propsAtTheLens) fillInProp(faded);
     propsAtTheLens.clear();
+    for (const Ref<Renderer>& part : aimedOwnFigureParts)
+        if (part) part->shownShare = 1;
+    aimedOwnFigureParts.clear();
+    aimedOwnFigureShare = 1;
 }
 
 void playerCamera::fillInProp(const fadedProp& faded) {
@@ -388,6 +393,56 @@ void playerCamera::fillInProp(const fadedProp& faded) {
         if (look) look->shownShare = 1;
     for (int index = 0; index < faded.labels.count(); index++)
         if (faded.labels[index]) faded.labels[index]->setAlpha(faded.labelAlphas[index]);
+}
+
+float playerCamera::ownFigureFill(List<Ref<Renderer>>& parts) const {
+    parts.clear();
+    if (!playerControllerGameObject || !mainCamera) return 0;
+    Vec2 lowest{1, 1};
+    Vec2 highest{0, 0};
+    for (const Ref<Renderer>& part : playerControllerGameObject->transform().getComponentsInChildren<Renderer>()) {
+        // What he holds is what he aims: it stays whole, and it is no part of the figure that hides the view.
+        if (!part->isActiveAndEnabled() || part->getComponentInParent<IKWeaponSystem>()) continue;
+        parts.add(part);
+        const Bounds box = part->bounds();
+        for (int corner = 0; corner < 8; corner++) {
+            const Vec3 offset{corner & 1 ? box.extents.x : -box.extents.x, corner & 2 ? box.extents.y : -box.extents.y,
+                              corner & 4 ? box.extents.z : -box.extents.z};
+            const Vec3 seen = mainCamera->worldToViewport(box.center + offset);
+            // A corner behind the lens: the camera stands in him.
+            if (seen.z <= 0) return 1;
+            lowest = {std::min(lowest.x, seen.x), std::min(lowest.y, seen.y)};
+            highest = {std::max(highest.x, seen.x), std::max(highest.y, seen.y)};
+        }
+    }
+    const float wide = std::clamp(highest.x, 0.0f, 1.0f) - std::clamp(lowest.x, 0.0f, 1.0f);
+    const float high = std::clamp(highest.y, 0.0f, 1.0f) - std::clamp(lowest.y, 0.0f, 1.0f);
+    return wide > 0 && high > 0 ? wide * high : 0;
+}
+
+void playerCamera::thinOwnFigureWhileAiming() {
+    float wanted = 1;
+    List<Ref<Renderer>> parts;
+    const bool aimedOverHisShoulder =
+        aimedOwnFigureFillStart > 0 && playerAiming && isCameraTypeFree() && !firstPersonActive && !dead && !usedByAI;
+    if (aimedOverHisShoulder) {
+        const float fill = ownFigureFill(parts);
+        const float thinned = clamp01((fill - aimedOwnFigureFillStart) /
+                                      std::max(aimedOwnFigureFillEnd - aimedOwnFigureFillStart, 1e-3f));
+        wanted = lerp(1.0f, aimedOwnFigureShownShare, thinned);
+    }
+    aimedOwnFigureShare =
+        moveTowards(aimedOwnFigureShare, wanted, aimedOwnFigureFadeSpeed * currentLateUpdateDeltaTime);
+    // Parts that he has let go of, or that have left him, are whole again.
+    for (const Ref<Renderer>& before : aimedOwnFigureParts)
+        if (before && (aimedOwnFigureShare >= 1 || !parts.contains(before))) before->shownShare = 1;
+    if (aimedOwnFigureShare >= 1) {
+        aimedOwnFigureParts.clear();
+        return;
+    }
+    if (parts.count() > 0) aimedOwnFigureParts = std::move(parts);
+    for (const Ref<Renderer>& part : aimedOwnFigureParts)
+        if (part) part->shownShare = aimedOwnFigureShare;
 }
 
 void playerCamera::updatePivotTransformPosition() {
