@@ -44,6 +44,8 @@ constexpr float seenDownToBelowThePivot = 0.7f;
 /// and the step of the search. Further ahead, he would stand at the foot of the picture.
 constexpr float furthestRaisedLead = 0.75f;
 constexpr float raisedLeadStep = 0.25f;
+/// Degrees off the middle of the picture that he may stand in where the camera rises round a point ahead of him.
+constexpr float furthestOffTheMiddle = 15;
 /// The largest upward share of a surface's normal that still makes it a wall to rise over, rather than a floor.
 constexpr float wallSteepness = 0.7f;
 
@@ -188,6 +190,9 @@ bool playerCamera::raisedWayShowsHim(float degrees, float lead) const {
     const std::optional<RayHit> found = firstInTheWay(centre, maxCheckDist, direction, reach, settings.layer);
     const Vec3 lens = centre + direction * (found ? found->distance : reach);
     if (distance(lens, pivotCameraPosition) < riseOverWallsWithin) return false;
+    if (lead > 0 &&
+        dot(-direction, (pivotCameraPosition - lens).normalized()) < std::cos(furthestOffTheMiddle * degreesToRadians))
+        return false;
     // Seen only just over the rim, he would stand behind it up to his neck.
     const Vec3 hips = pivotCameraPosition - playerCameraTransform->up() * seenDownToBelowThePivot;
     return !Physics::castRay(lens, hips - lens, distance(lens, hips), settings.layer, Triggers::Ignore,
