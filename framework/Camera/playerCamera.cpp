@@ -195,6 +195,8 @@ void playerCamera::onLateUpdate() {
             }
         }
         fadePropsAtTheLens();
+        thinOwnFigureWhileAiming();
+        keepKillerInDeathView();
 
         if (lookingAtTarget) {
             usingAutoCameraRotation = true;

@@ -352,6 +352,18 @@ public:
     float propFadeStart = 0;
     float propFadeEnd = 0.4f;
     float propShownShare = 0.15f;
+    /// Metres from the lens within which another character, who fades there from `propFadeStart` on, is not drawn at
+    /// all: a faint guard across the lens would still cover half the picture as a pale slab.
+    float characterGoneWithin = 0.7f;
+    /// Of the view, the share that the player's own figure covers while he aims over his shoulder beyond which it
+    /// thins, down to `aimedOwnFigureShownShare` at `aimedOwnFigureFillEnd`: the aimed camera stands an arm's length
+    /// behind his head, which would otherwise hide much of what he aims at. What he holds stays whole. 0 leaves him
+    /// whole.
+    float aimedOwnFigureFillStart = 0;
+    float aimedOwnFigureFillEnd = 0.3f;
+    float aimedOwnFigureShownShare = 0.35f;
+    float aimedOwnFigureFadeSpeed = 4;  ///< Share of his figure a second by which it thins or fills in.
+    float aimedOwnFigureShare = 1;  ///< How much of his figure shows now.
     /// Metres across the ground up to which a solid is such a prop: a wall or the ground beside the camera stays whole.
     float propLargestSize = 2.5f;
     /// Triggers round what the camera may stand in or look through but not keep out of, such as a tree's crown: the
@@ -374,6 +386,11 @@ public:
     /// Share of the way that the camera has come in from over his shoulder to behind his back, as it does before it
     /// rises: the shoulder's side, by a wall, would keep it in the wall however high it went.
     float riseOverWallsCentred = 0;
+    /// Metres ahead of the pivot, away from the wall, that the raised camera rises round and looks at now: with his
+    /// back pressed to a bank as high as he is, only a look almost straight down clears its rim round the pivot
+    /// itself, and shows nothing of what he faces.
+    float riseOverWallsLead = 0;
+    float riseOverWallsLeadSpeed = 2;  ///< Metres a second that the point risen round moves ahead and back.
     Vec3 pivotCameraPosition;
     Vec3 currentCamPositionOffset;
     Vec3 directionFromPivotToCamera;
@@ -438,6 +455,10 @@ public:
         false;  ///< The camera was turned onto the body and the killer, and is turned back on revival.
     Vec2 lookAngleBeforeDeathView;  ///< The pivot's own pitch, given back on revival.
     Vec3 cameraPositionBeforeDeathView;  ///< The camera's own place under the pivot, given back on revival.
+    /// Whom the death view frames with the body: one who walks out of the picture, say out of the ditch that the body
+    /// lies in, is framed again from a new place.
+    Ref<SceneObject> deathViewKiller;
+    float deathViewKillerCheckedAt = 0;  ///< Game time of the last look for him.
     /// Share of half the picture's width and of half its height about the middle, a little more than the death menu
     /// covers: the death view frames the body and the killer beside it, above it or below it.
     Vec2 deathViewCoveredMiddle = {0.44f, 0.5f};
@@ -878,16 +899,24 @@ public:
     void swingAsideFromFace();
     /// Metres that the camera could stand from the pivot along a way across the ground, up to the swing's reach.
     float roomAside(Vec3 way) const;
-    /// The fewest degrees to raise the camera round the pivot by so that `raisedWayShowsHim`; none where a wall
-    /// leaves it `riseOverWallsWithin` on the state's own way, where no rise does, or where it is not to rise.
-    std::optional<float> riseOverWallsWanted(float heldAt) const;
+    /// A way that the camera rises over a wall: by how many degrees, round a point how many metres ahead of the pivot.
+    struct raisedWay {
+        float degrees = 0;
+        float lead = 0;
+    };
+    /// The fewest degrees to raise the camera round the pivot by so that `raisedWayShowsHim`, and failing that round
+    /// the nearest point ahead of it; none where a wall leaves it `riseOverWallsWithin` on the state's own way, where
+    /// no rise does, or where it is not to rise.
+    std::optional<raisedWay> riseOverWallsWanted(float heldAt) const;
     /// Moves the camera's rise on towards what is wanted; none brings it down and out to his shoulder again.
-    void riseOverWalls(std::optional<float> wanted);
+    void riseOverWalls(std::optional<raisedWay> wanted);
+    /// The point that the raised camera rises round: `lead` metres ahead of the pivot across the ground.
+    Vec3 raisedCentre(float lead) const;
     /// Whether the camera is one that a wall may raise: the free third-person camera of a living player, not aiming.
     bool mayRiseOverWalls() const;
-    /// Whether the camera, raised by these degrees behind his back, has `riseOverWallsWithin` and sees him past the
-    /// wall down to his hips.
-    bool raisedWayShowsHim(float degrees) const;
+    /// Whether the camera, raised by these degrees behind his back round the point `lead` metres ahead of the pivot,
+    /// has `riseOverWallsWithin` and sees him past the wall down to his hips.
+    bool raisedWayShowsHim(float degrees, float lead) const;
     /// Fades the props at the lens (see `propFadeStart`) and fills in again those that it has left.
     void fadePropsAtTheLens();
     void updatePivotTransformPosition();
@@ -941,6 +970,11 @@ public:
     /// both past the ground and walls, such as from the rim of a ditch that the character died in. Nothing changes
     /// in first person, or where no such point is found.
     void frameDeathView(Ref<SceneObject> killer);
+    /// Frames the death view again once its killer has left the picture, or stands hidden behind a wall.
+    void keepKillerInDeathView();
+    /// The search of `frameDeathView`, from the one point given or from those above and behind the body, and with
+    /// `killerOnly` only for views that show the killer too. Whether it found one.
+    bool searchDeathView(Ref<SceneObject> killer, std::optional<Vec3> onlyFrom, bool killerOnly);
     void setHipsTransform(Ref<Transform> newHips);
     void updateHipsTransformInGame(Ref<Transform> newHips) { hipsTransform = newHips; }
     void setUseSmoothCameraFollowState(bool state) { useSmoothCameraFollow = state; }
@@ -1079,6 +1113,11 @@ private:
     };
     List<fadedProp> propsAtTheLens;
     void fillInProp(const fadedProp& faded);
+    /// Thins the player's own figure while he aims, by how much of the view it covers (see `aimedOwnFigureFillStart`).
+    void thinOwnFigureWhileAiming();
+    /// The share of the view that the player's own figure covers, what he holds left out, with its parts.
+    float ownFigureFill(List<Ref<engine::Renderer>>& parts) const;
+    List<Ref<engine::Renderer>> aimedOwnFigureParts;  ///< The parts of his figure thinned while he aims.
 
     /// The three passes that may place the rig at its target.
     enum class updatePass { eachFrame, afterUpdates, physicsStep };

@@ -8,6 +8,7 @@
 #include "framework/Camera/playerCamera.h"
 #include "framework/Others/VLM_Utils.h"
 #include "framework/Player/playerController.h"
+#include "framework/Weapons/IKWeaponSystem.h"
 
 // Keeping the camera out of walls and the pivot under low ceilings. Triggers are no walls: a hazard's volume or a
 // zone's edge would pull the camera in front of the player's face.
@@ -33,12 +34,18 @@ constexpr float roomToSwingOnPastHisSide = 0.3f;
 constexpr float shoulderToBackTime = 0.25f;
 /// Degrees between the raised ways that the camera tries, the lowest first.
 constexpr float riseOverWallsStep = 5;
-/// Degrees below the horizon that the raised camera looks at most: with his back pressed to a trench's wall, only a
-/// look almost straight down clears the rim and still sees him. Where no rise clears the wall, as under a roof, the
-/// camera stays where the wall holds it.
-constexpr float steepestRaisedLook = 88;
+/// Degrees below the horizon that the raised camera looks at most. Looking straight down on him, the picture holds
+/// the top of his head and the ditch's floor, and nothing of what comes at him; a little short of that it still
+/// shows where he faces. Where no rise clears the wall, as under a roof, the camera stays where the wall holds it.
+constexpr float steepestRaisedLook = 80;
 /// Metres below the pivot, about his hips, down to which the raised camera has to see him past the wall.
 constexpr float seenDownToBelowThePivot = 0.7f;
+/// Metres ahead of the pivot that the raised camera may rise round where no rise round the pivot clears the wall,
+/// and the step of the search. Further ahead, he would stand at the foot of the picture.
+constexpr float furthestRaisedLead = 0.75f;
+constexpr float raisedLeadStep = 0.25f;
+/// Degrees off the middle of the picture that he may stand in where the camera rises round a point ahead of him.
+constexpr float furthestOffTheMiddle = 15;
 /// The largest upward share of a surface's normal that still makes it a wall to rise over, rather than a floor.
 constexpr float wallSteepness = 0.7f;
 
@@ -87,22 +94,25 @@ void playerCamera::checkCameraPosition() {
         // the floor that holds it in while he looks up has to go on letting him look up.
         const bool heldByAWall = found && !found->body() && std::abs(found->normal.y) < wallSteepness;
         riseOverWalls(riseOverWallsWanted(heldByAWall ? found->distance : reach));
+        // The camera's way starts at the pivot, or where it rises round a point ahead of him, at that point.
+        Vec3 castFrom = pivotCameraPosition;
         if (riseOverWallsAngle > 0 || riseOverWallsCentred > 0) {
             // In behind his back, then up round the pivot as if it looked further down: the character keeps his
-            // place in the middle of the picture.
+            // place in the middle of the picture, or, risen round a point ahead of him, below it.
             Vec3 behind = currentCamPositionOffset;
             behind.x *= 1 - riseOverWallsCentred;
-            currentCamPositionOffset = Quat::euler(riseOverWallsAngle, 0, 0) * behind;
-            directionFromPivotToCamera =
-                pivotCameraTransform->pointToWorld(currentCamPositionOffset) - pivotCameraPosition;
-            found = firstInTheWay(pivotCameraPosition, maxCheckDist, directionFromPivotToCamera, reach, settings.layer);
+            castFrom = raisedCentre(riseOverWallsLead);
+            currentCamPositionOffset =
+                pivotCameraTransform->pointToLocal(castFrom) + Quat::euler(riseOverWallsAngle, 0, 0) * behind;
+            directionFromPivotToCamera = pivotCameraTransform->pointToWorld(currentCamPositionOffset) - castFrom;
+            found = firstInTheWay(castFrom, maxCheckDist, directionFromPivotToCamera, reach, settings.layer);
         }
         if (raisedBefore || riseOverWallsAngle > 0)
             mainCameraTransform->setLocalRotation(Quat::euler(riseOverWallsAngle, 0, 0));
         if (found) {
             hit = *found;
             collisionDistance = hit.distance;
-            targetCameraPosition = pivotCameraPosition + directionFromPivotToCamera.normalized() * collisionDistance;
+            targetCameraPosition = castFrom + directionFromPivotToCamera.normalized() * collisionDistance;
             cameraNewPosition = pivotCameraTransform->pointToLocal(targetCameraPosition);
             if (riseOverWallsAngle <= 0) cameraNewPosition.y = currentCamPositionOffset.y;
             mainCameraTransform->setLocalPosition(cameraNewPosition);
@@ -119,48 +129,71 @@ void playerCamera::checkCameraPosition() {
                                                clamp01(getCurrentDeltaTime() * movementLerpSpeed)));
 }
 
-void playerCamera::riseOverWalls(std::optional<float> wanted) {
+void playerCamera::riseOverWalls(std::optional<raisedWay> wanted) {
     if (!mayRiseOverWalls() || !(cameraCollisionAlwaysActive || currentState.cameraCollisionActive)) {
         // Aiming, or looking through his eyes, the camera's look is his: it drops at once to the state's way.
         riseOverWallsAngle = 0;
         riseOverWallsCentred = 0;
+        riseOverWallsLead = 0;
         return;
     }
     const float step = getCurrentDeltaTime();
-    riseOverWallsAngle = moveTowards(riseOverWallsAngle, wanted.value_or(0), riseOverWallsSpeed * step);
+    const raisedWay way = wanted.value_or(raisedWay{});
+    riseOverWallsAngle = moveTowards(riseOverWallsAngle, way.degrees, riseOverWallsSpeed * step);
+    riseOverWallsLead = moveTowards(riseOverWallsLead, way.lead, riseOverWallsLeadSpeed * step);
     // Out to his shoulder again only once it has come down.
     const bool behindHisBack = wanted || riseOverWallsAngle > 0;
     riseOverWallsCentred = moveTowards(riseOverWallsCentred, behindHisBack ? 1 : 0, step / shoulderToBackTime);
 }
 
-std::optional<float> playerCamera::riseOverWallsWanted(float heldAt) const {
+std::optional<playerCamera::raisedWay> playerCamera::riseOverWallsWanted(float heldAt) const {
     if (riseOverWallsWithin <= 0 || heldAt >= riseOverWallsWithin || !mayRiseOverWalls()) return std::nullopt;
 
     float pitch = pivotCameraTransform->localRotation().eulerAngles().x;
     if (pitch > 180) pitch -= 360;
     const float steepest = steepestRaisedLook - pitch;
+    if (steepest <= 0) return std::nullopt;
+    // What lies ahead of him, such as the other bank of a narrow trench, is no way round.
+    float furthestLead = 0;
+    while (furthestLead + raisedLeadStep <= furthestRaisedLead &&
+           !Physics::castSphere(pivotCameraPosition, maxCheckDist, raisedCentre(1) - pivotCameraPosition,
+                                furthestLead + raisedLeadStep, settings.layer, Triggers::Ignore))
+        furthestLead += raisedLeadStep;
+    // The lowest look first, round the pivot itself where that will do.
+    const auto shownRaisedAt = [&](float degrees) -> std::optional<raisedWay> {
+        for (float lead = 0; lead <= furthestLead; lead += raisedLeadStep)
+            if (raisedWayShowsHim(degrees, lead)) return raisedWay{degrees, lead};
+        return std::nullopt;
+    };
     for (float degrees = 0; degrees < steepest; degrees += riseOverWallsStep)
-        if (raisedWayShowsHim(degrees)) return degrees;
-    if (steepest > 0 && raisedWayShowsHim(steepest)) return steepest;
-    return std::nullopt;
+        if (const std::optional<raisedWay> way = shownRaisedAt(degrees)) return way;
+    return shownRaisedAt(steepest);
+}
+
+Vec3 playerCamera::raisedCentre(float lead) const {
+    Vec3 ahead = playerCameraTransform->forward();
+    ahead.y = 0;
+    return pivotCameraPosition + ahead.normalized() * lead;
 }
 
 bool playerCamera::mayRiseOverWalls() const {
     return isCameraTypeFree() && !firstPersonActive && !playerAiming && !usedByAI && !dead && playerCameraTransform;
 }
 
-bool playerCamera::raisedWayShowsHim(float degrees) const {
+bool playerCamera::raisedWayShowsHim(float degrees, float lead) const {
     Vec3 behind = currentState.camPositionOffset;
     behind.x = 0;
     const Vec3 raised = Quat::euler(degrees, 0, 0) * behind;
+    const Vec3 centre = raisedCentre(lead);
     const Vec3 direction = (pivotCameraTransform->pointToWorld(raised) - pivotCameraPosition).normalized();
     const float reach = distanceToCamPositionOffset + extraCameraCollisionDistance;
-    const std::optional<RayHit> found =
-        firstInTheWay(pivotCameraPosition, maxCheckDist, direction, reach, settings.layer);
-    const float room = found ? found->distance : reach;
-    if (room < riseOverWallsWithin) return false;
+    const std::optional<RayHit> found = firstInTheWay(centre, maxCheckDist, direction, reach, settings.layer);
+    const Vec3 lens = centre + direction * (found ? found->distance : reach);
+    if (distance(lens, pivotCameraPosition) < riseOverWallsWithin) return false;
+    if (lead > 0 &&
+        dot(-direction, (pivotCameraPosition - lens).normalized()) < std::cos(furthestOffTheMiddle * degreesToRadians))
+        return false;
     // Seen only just over the rim, he would stand behind it up to his neck.
-    const Vec3 lens = pivotCameraPosition + direction * room;
     const Vec3 hips = pivotCameraPosition - playerCameraTransform->up() * seenDownToBelowThePivot;
     return !Physics::castRay(lens, hips - lens, distance(lens, hips), settings.layer, Triggers::Ignore,
                              [](const RayHit& hit) { return !hit.body(); });
@@ -286,9 +319,11 @@ void playerCamera::fadePropsAtTheLens() {
                     fadedProp faded;
                     faded.prop = characterRef;
                     // Each part by its own distance: what he holds, his icons or the cone at his feet are no nearer
-                    // than they are.
+                    // than they are. Unlike a prop, none of him is left at the lens.
                     for (const Ref<Renderer>& look : characterRef->getComponentsInChildren<Renderer>()) {
-                        const float share = shareAt(look->bounds());
+                        const float away = distance(look->bounds().closestPoint(eye), eye);
+                        const float share = clamp01((away - characterGoneWithin) /
+                                                    std::max(propFadeStart - characterGoneWithin, 1e-3f));
                         if (share >= 1) continue;
                         look->shownShare = share;
                         faded.renderers.add(look);
@@ -352,6 +387,10 @@ void playerCamera::onDisable() {
     // A rig that goes leaves no sign faded behind it.
     for (const fadedProp& faded : propsAtTheLens) fillInProp(faded);
     propsAtTheLens.clear();
+    for (const Ref<Renderer>& part : aimedOwnFigureParts)
+        if (part) part->shownShare = 1;
+    aimedOwnFigureParts.clear();
+    aimedOwnFigureShare = 1;
 }
 
 void playerCamera::fillInProp(const fadedProp& faded) {
@@ -359,6 +398,56 @@ void playerCamera::fillInProp(const fadedProp& faded) {
         if (look) look->shownShare = 1;
     for (int index = 0; index < faded.labels.count(); index++)
         if (faded.labels[index]) faded.labels[index]->setAlpha(faded.labelAlphas[index]);
+}
+
+float playerCamera::ownFigureFill(List<Ref<Renderer>>& parts) const {
+    parts.clear();
+    if (!playerControllerGameObject || !mainCamera) return 0;
+    Vec2 lowest{1, 1};
+    Vec2 highest{0, 0};
+    for (const Ref<Renderer>& part : playerControllerGameObject->transform().getComponentsInChildren<Renderer>()) {
+        // What he holds is what he aims: it stays whole, and it is no part of the figure that hides the view.
+        if (!part->isActiveAndEnabled() || part->getComponentInParent<IKWeaponSystem>()) continue;
+        parts.add(part);
+        const Bounds box = part->bounds();
+        for (int corner = 0; corner < 8; corner++) {
+            const Vec3 offset{corner & 1 ? box.extents.x : -box.extents.x, corner & 2 ? box.extents.y : -box.extents.y,
+                              corner & 4 ? box.extents.z : -box.extents.z};
+            const Vec3 seen = mainCamera->worldToViewport(box.center + offset);
+            // A corner behind the lens: the camera stands in him.
+            if (seen.z <= 0) return 1;
+            lowest = {std::min(lowest.x, seen.x), std::min(lowest.y, seen.y)};
+            highest = {std::max(highest.x, seen.x), std::max(highest.y, seen.y)};
+        }
+    }
+    const float wide = std::clamp(highest.x, 0.0f, 1.0f) - std::clamp(lowest.x, 0.0f, 1.0f);
+    const float high = std::clamp(highest.y, 0.0f, 1.0f) - std::clamp(lowest.y, 0.0f, 1.0f);
+    return wide > 0 && high > 0 ? wide * high : 0;
+}
+
+void playerCamera::thinOwnFigureWhileAiming() {
+    float wanted = 1;
+    List<Ref<Renderer>> parts;
+    const bool aimedOverHisShoulder =
+        aimedOwnFigureFillStart > 0 && playerAiming && isCameraTypeFree() && !firstPersonActive && !dead && !usedByAI;
+    if (aimedOverHisShoulder) {
+        const float fill = ownFigureFill(parts);
+        const float thinned = clamp01((fill - aimedOwnFigureFillStart) /
+                                      std::max(aimedOwnFigureFillEnd - aimedOwnFigureFillStart, 1e-3f));
+        wanted = lerp(1.0f, aimedOwnFigureShownShare, thinned);
+    }
+    aimedOwnFigureShare =
+        moveTowards(aimedOwnFigureShare, wanted, aimedOwnFigureFadeSpeed * currentLateUpdateDeltaTime);
+    // Parts that he has let go of, or that have left him, are whole again.
+    for (const Ref<Renderer>& before : aimedOwnFigureParts)
+        if (before && (aimedOwnFigureShare >= 1 || !parts.contains(before))) before->shownShare = 1;
+    if (aimedOwnFigureShare >= 1) {
+        aimedOwnFigureParts.clear();
+        return;
+    }
+    if (parts.count() > 0) aimedOwnFigureParts = std::move(parts);
+    for (const Ref<Renderer>& part : aimedOwnFigureParts)
+        if (part) part->shownShare = aimedOwnFigureShare;
 }
 
 void playerCamera::updatePivotTransformPosition() {

@@ -49,6 +49,8 @@ constexpr int deathViewLeewaySteps = 10;
 constexpr float deathViewLeewayStep = 4.0f;
 /// The steepest that the death view looks up or down, in degrees.
 constexpr float maxDeathViewTilt = 85.0f;
+/// Seconds between the death view's looks for its killer, who may walk on after the blow.
+constexpr float deathViewKillerCheckInterval = 0.25f;
 /// Metres round the camera within which the killer may not stand, nor his head or waist lie: against the lens, his
 /// helmet filled a third of the picture.
 constexpr float killerRoom = 1.0f;
@@ -205,6 +207,7 @@ void playerCamera::death(bool state, bool followHips) {
         mainCameraTransform->setLocalPose(cameraPositionBeforeDeathView, Quat());
         deathViewPlaced = false;
     }
+    if (!state) deathViewKiller = nullptr;
     if (firstPersonActive) return;
     if (state) {
         if (!followHips) return;
@@ -241,8 +244,14 @@ void playerCamera::updateDeathFollow() {
 }
 
 void playerCamera::frameDeathView(Ref<SceneObject> killer) {
+    deathViewKiller = killer;
+    deathViewKillerCheckedAt = Time::now();
+    searchDeathView(killer, std::nullopt, false);
+}
+
+bool playerCamera::searchDeathView(Ref<SceneObject> killer, std::optional<Vec3> onlyFrom, bool killerOnly) {
     const Ref<Transform> character = characterTransform();
-    if (firstPersonActive || !character || !pivotCameraTransform || !mainCameraTransform) return;
+    if (firstPersonActive || !character || !pivotCameraTransform || !mainCameraTransform) return false;
 
     const Vec3 body = character->position() + Vec3::up * lyingBodyHeight;
     // The body may still be falling, on its face or on its back: the view sees where it will lie too.
@@ -387,9 +396,42 @@ void playerCamera::frameDeathView(Ref<SceneObject> killer) {
         }
         return false;
     };
-    for (const DeathFraming& framing : deathFramings)
+    for (const DeathFraming& framing : deathFramings) {
+        if (killerOnly && !(killerSeen && framing.killerShown)) continue;
         for (const bool bodyBeforeKiller : {true, false})
-            if (search(framing, bodyBeforeKiller)) return;
+            if (onlyFrom ? tryPoint(*onlyFrom, framing, bodyBeforeKiller) : search(framing, bodyBeforeKiller))
+                return true;
+    }
+    return false;
+}
+
+void playerCamera::keepKillerInDeathView() {
+    if (!dead || !deathViewKiller || deathViewKiller == playerControllerGameObject || !mainCamera) return;
+    if (Time::now() < deathViewKillerCheckedAt + deathViewKillerCheckInterval) return;
+    deathViewKillerCheckedAt = Time::now();
+
+    Transform& killer = deathViewKiller->transform();
+    const Vec3 eye = mainCamera->transform().position();
+    const Transform& killerRoot = killer.root();
+    const Ref<Transform> character = characterTransform();
+    const Transform* bodyRoot = character ? &character->root() : nullptr;
+    const auto seen = [&](Vec3 spot) {
+        const Vec3 onScreen = mainCamera->worldToViewport(spot);
+        const Vec2 fromMiddle{onScreen.x * 2 - 1, onScreen.y * 2 - 1};
+        if (onScreen.z <= 0 || std::abs(fromMiddle.x) > deathViewMargin.x || std::abs(fromMiddle.y) > deathViewMargin.y)
+            return false;
+        return !Physics::castRay(eye, spot - eye, distance(eye, spot), settings.layer, Triggers::Ignore,
+                                 [&](const RayHit& hit) {
+                                     const Transform& root = hit.transform()->root();
+                                     return &root != &killerRoot && &root != bodyRoot;
+                                 });
+    };
+    if (seen(killer.position() + Vec3::up * killerHeadHeight) && seen(killer.position() + Vec3::up * killerWaistHeight))
+        return;
+    // Turned where the camera stands, if that frames him with the body, else from a new place. A view of the body
+    // alone is no better than the one that it has.
+    if (!searchDeathView(deathViewKiller, mainCameraTransform->position(), true))
+        searchDeathView(deathViewKiller, std::nullopt, true);
 }
 
 void playerCamera::placeDeathView(Vec3 point, Vec3 look) {

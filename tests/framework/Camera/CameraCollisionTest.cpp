@@ -90,10 +90,16 @@ TEST_F(CameraCollisionTest, AWallAtHisBackRaisesTheCameraOverItLookingDownOnHimA
         if (test.rises) {
             EXPECT_GT(rig().riseOverWallsAngle, 0);
             EXPECT_GT(distance(lens.position(), pivot), 1.5f);
-            // Behind his back, looking down at him as it rose: he keeps the middle of the picture, and the horizon
-            // stays level.
+            // Behind his back, looking down as it rose round the pivot, or round a point a little ahead of him
+            // where the wall stands too close for that: he stays near the middle of the picture, the camera never
+            // looks steeper than 80 degrees down, and the horizon stays level.
             EXPECT_NEAR(lens.localPosition().x, 0, 0.01f);
-            EXPECT_GT(dot(lens.forward(), (pivot - lens.position()).normalized()), 0.99f);
+            Vec3 ahead = object("Rig").forward();
+            ahead.y = 0;
+            const Vec3 risenRound = pivot + ahead.normalized() * rig().riseOverWallsLead;
+            EXPECT_GT(dot(lens.forward(), (risenRound - lens.position()).normalized()), 0.99f);
+            EXPECT_GT(dot(lens.forward(), (pivot - lens.position()).normalized()), std::cos(20 * degreesToRadians));
+            EXPECT_GT(lens.forward().y, -std::sin(80 * degreesToRadians) - 1e-3f);
             EXPECT_NEAR(lens.right().y, 0, 1e-4f);
         } else {
             EXPECT_EQ(rig().riseOverWallsAngle, 0);
