@@ -41,7 +41,8 @@ using Quillmark::PlayerExperienceBehavior;
 /// close. The newcomer walks about to look at the stands, sees only what is in the picture, stops and turns slowly
 /// and late, aims roughly and fires in bursts until the magazine runs dry; it plays the same way on the same seed.
 /// After a death each taps "Try again", closes the greeting pages again as before, and is timed once more from the
-/// return. Seen is when an enemy first stood in the picture, unhidden. A hit is unseen when whoever dealt it was out of
+/// return. Seen is when an enemy first stood in the picture, unhidden; spent is when the gun in hand first had nothing
+/// left, and a hit while it had nothing is counted as spent too. A hit is unseen when whoever dealt it was out of
 /// the picture or behind something drawn solid, not faded out of the camera's way, or while the game stood still under
 /// an advertisement. With HARM set in the environment every hit is printed, with where its dealer stood and what hid
 /// it; with KILLS set, every kill that paid the player nothing, with its killer; with FPS set, the clocks run at that
@@ -58,6 +59,9 @@ struct Life {
     float firstSeen = infinity;  ///< Seconds from the start of the location to the first enemy in the picture.
     float firstHurt = infinity;
     float death = infinity;
+    /// Seconds to when the weapon in hand was first spent to nothing, magazine and reserve: from then on the defender
+    /// and the newcomer, who never take a stand's offer, have nothing to answer with.
+    float spent = infinity;
     int kills = 0;
     int paidKills = 0;  ///< Of those, the kills that paid the player: his own and those of the units that he placed.
     int alliedKills = 0;  ///< Of those, the kills of his side's NPCs that paid him nothing, such as a garrison's.
@@ -67,6 +71,7 @@ struct Life {
     std::vector<float> levelUps;  ///< Seconds at which each level after the first was gained.
     int hits = 0;
     int unseenHits = 0;
+    int spentHits = 0;  ///< Taken while the gun in hand had nothing left.
     std::string killer;  ///< What dealt the last hit.
 };
 
@@ -429,6 +434,12 @@ private:
     float restUntil = 0;
 };
 
+/// Whether the weapon in hand is a gun with nothing left, in its magazine or in reserve.
+bool spentGun() {
+    const Ref<PlayerWeapon> weapon = PlayerBehaviour::instance->CurrentWeaponBehaviour();
+    return weapon && weapon->MagCapacity > 0 && weapon->BulletsInMag == 0 && weapon->BulletAll() == 0;
+}
+
 /// What is left of the weapon in hand, as the HUD shows it.
 std::string ammunition() {
     const Ref<PlayerWeapon> weapon = PlayerBehaviour::instance->CurrentWeaponBehaviour();
@@ -488,6 +499,7 @@ Life live(const char* location, Stance stance, float start, float length) {
             ++life.hits;
             // An advertisement or the pause menu covers the picture while the game stands still.
             if (Time::scale() == 0 || (harm.attacker && !inSight(*harm.attacker))) ++life.unseenHits;
+            if (spentGun()) ++life.spentHits;
             if (std::getenv("HARM"))
                 fmt::print("    {:6.1f} s  {:3.0f} -> {:3.0f}  {}{}{}{}\n", Time::now() - start, health, now,
                            harm.cause, Time::scale() == 0 ? "  while still" : "",
@@ -506,6 +518,7 @@ Life live(const char* location, Stance stance, float start, float length) {
             life.killer = harm.cause;
         }
         health = PlayerBehaviour::instance->GetCurrentHP();
+        if (life.spent == infinity && spentGun()) life.spent = Time::now() - start;
         if (life.firstSeen == infinity && enemyInSight()) life.firstSeen = Time::now() - start;
         for (; level < experience->IndexLevel(); ++level) life.levelUps.push_back(Time::now() - start);
         if (const int now = bossWave(); now != wave) {
@@ -544,13 +557,15 @@ void print(const char* location, Stance stance, const Life& first, const Life& a
     std::string levels;
     for (const float time : first.levelUps) levels += " " + seconds(time);
     fmt::print(
-        "{:8} {:9} seen {:>4} s  hurt {:>4} s  died {:>4} s  kills {:>3} ({:>2} paid, {:>2} allied, {:>4.0f} xp)  "
+        "{:8} {:9} seen {:>4} s  hurt {:>4} s  died {:>4} s  spent {:>4} s  kills {:>3} ({:>2} paid, {:>2} allied, "
+        "{:>4.0f} xp)  "
         "waves {:>2}  hits "
-        "{:>3} ({} unseen)  | again: {} enemies, "
+        "{:>3} ({} unseen, {} spent)  | again: {} enemies, "
         "hurt {:>4} s  died {:>4} s  | levels at{}\n",
         location, stanceNames[static_cast<int>(stance)], seconds(first.firstSeen), seconds(first.firstHurt),
-        seconds(first.death), first.kills, first.paidKills, first.alliedKills, first.experience, first.waves,
-        first.hits, first.unseenHits, again.enemiesAtTheStart, seconds(again.firstHurt), seconds(again.death), levels);
+        seconds(first.death), seconds(first.spent), first.kills, first.paidKills, first.alliedKills, first.experience,
+        first.waves, first.hits, first.unseenHits, first.spentHits, again.enemiesAtTheStart, seconds(again.firstHurt),
+        seconds(again.death), levels);
     for (const Life* life : {&first, &again})
         if (life->death != infinity)
             fmt::print("{:18} {} killed by {}\n", "", life == &first ? "first" : "again", life->killer);
