@@ -839,12 +839,21 @@ void CameraSeeThrough::onDisable() {
 
 void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const Transform& player = *rig->target;
-    const Vec3 way = player.position() + Vec3::up * targetHeight - eye;
+    // Fallen, he is kept in view as his body lies, not the air where he had stood: the boss a stride off the body,
+    // whose shoulders that line grazed from the death view above, was faded over the picture. The line then goes to
+    // the middle of the body, as the death view weighs what hides it, and a foe that only stands near it stays whole:
+    // the death view frames him beside the body, and thins him where he covers it.
+    const Ref<PlayerBehaviour> behaviour = player.getComponent<PlayerBehaviour>();
+    const std::optional<Bounds> fallen =
+        behaviour && !behaviour->IsAlive() ? fallenFigure(player) : std::optional<Bounds>();
+    const Vec3 way = (fallen ? fallen->center : player.position() + Vec3::up * targetHeight) - eye;
     const auto add = [&](const Collider& collider) {
         if (!collider.transform().isWithin(rig->target)) addRenderersOf(collider, inTheWay);
     };
-    for (const RayHit& hit : Physics::castSphereAll(eye, castRadius, way, way.length(), bodyLayers, Triggers::Ignore))
-        add(*hit.collider);
+    const List<RayHit> between =
+        fallen ? Physics::castRayAll(eye, way, way.length(), bodyLayers, Triggers::Ignore)
+               : Physics::castSphereAll(eye, castRadius, way, way.length(), bodyLayers, Triggers::Ignore);
+    for (const RayHit& hit : between) add(*hit.collider);
     // The swept ball stops its reach short of the player, so that a sign behind the player stays whole.
     const float signSweep = std::max(way.length() - signReach, 0.0f);
     for (const RayHit& hit : Physics::castSphereAll(eye, signReach, way, signSweep, signLayers, Triggers::Ignore)) {
