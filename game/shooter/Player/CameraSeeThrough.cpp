@@ -518,10 +518,32 @@ struct Passage {
     RayHit out;
 };
 
+/// Metres of a solid at most that a line goes through in a member of an open frame: a swing's leg or chain, the slanted
+/// leg of a climbing frame.
+constexpr float memberThickness = 0.3f;
+/// Metres over and under the point where the line goes in within which such a member goes on, and metres aside within
+/// which it then lies: a leg that leans goes on a little to one side.
+constexpr float memberReach = 0.5f;
+constexpr float memberLean = 0.25f;
+
+/// Whether the line goes through a member of an open frame: no thicker than `memberThickness` where it passes, and
+/// going on over it and under it, upright or leaning, as a leg does. A slanted leg leaves a line a person's height
+/// higher, as `tallPassage` casts it, and a three-metre frame ends below it: neither is a wall. A rail or a bar across
+/// the line, or the top edge of a wall or of a slope, ends over it, and is no member.
+bool isMemberAcross(const Collider& solid, const RayHit& in, float through) {
+    if (through > memberThickness) return false;
+    for (const float sign : {1.0f, -1.0f}) {
+        const Vec3 point = in.point + Vec3::up * (sign * memberReach);
+        if (distance(solid.closestPoint(point), point) > memberLean) return false;
+    }
+    return true;
+}
+
 /// The passage of the line through `solid` when it goes in and out again within `depth`, from outside it at both ends
 /// (a ray from inside meets nothing), and the solid reaches a person's height over the line and half of it below, as a
-/// pillar or a wall does: not the edge of a car jump's slope, nor a cable drum that the camera looks over.
-std::optional<Passage> tallPassage(const Collider& solid, Vec3 from, Vec3 to, float depth) {
+/// pillar or a wall does: not the edge of a car jump's slope, nor a cable drum that the camera looks over. With
+/// `orMember`, also where the line goes through a slim member of an open frame (`isMemberAcross`).
+std::optional<Passage> tallPassage(const Collider& solid, Vec3 from, Vec3 to, float depth, bool orMember = false) {
     if (solid.isTrigger() || isSlenderScenery(solid)) return std::nullopt;
     const Vec3 way = to - from;
     const float length = way.length();
@@ -529,17 +551,19 @@ std::optional<Passage> tallPassage(const Collider& solid, Vec3 from, Vec3 to, fl
     const Vec3 along = way / length;
     const std::optional<RayHit> in = solid.castRay({from, along}, length);
     const std::optional<RayHit> out = solid.castRay({to, -along}, length);
-    if (!in || !out || length - out->distance - in->distance > depth) return std::nullopt;
+    if (!in || !out) return std::nullopt;
+    const float through = length - out->distance - in->distance;
+    if (through > depth) return std::nullopt;
     const Vec3 up = Vec3::up * slenderHeight;
-    if (!solid.castRay({from + up, along}, length) || !solid.castRay({from - up / 2, along}, length))
-        return std::nullopt;
+    const bool tall = solid.castRay({from + up, along}, length) && solid.castRay({from - up / 2, along}, length);
+    if (!tall && !(orMember && isMemberAcross(solid, *in, through))) return std::nullopt;
     return Passage{along, length, *in, *out};
 }
 
 bool isPillarAcross(const Collider& solid, Vec3 from, Vec3 to, LayerMask others) {
     const Vec3 across = cross(Vec3::up, to - from);
     if (across.lengthSquared() <= 1e-6f) return false;
-    const std::optional<Passage> passage = tallPassage(solid, from, to, pillarDepth);
+    const std::optional<Passage> passage = tallPassage(solid, from, to, pillarDepth, true);
     if (!passage) return false;
     const Vec3 along = passage->along;
     const float length = passage->length;
@@ -815,12 +839,21 @@ void CameraSeeThrough::onDisable() {
 
 void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     const Transform& player = *rig->target;
-    const Vec3 way = player.position() + Vec3::up * targetHeight - eye;
+    // Fallen, he is kept in view as his body lies, not the air where he had stood: the boss a stride off the body,
+    // whose shoulders that line grazed from the death view above, was faded over the picture. The line then goes to
+    // the middle of the body, as the death view weighs what hides it, and a foe that only stands near it stays whole:
+    // the death view frames him beside the body, and thins him where he covers it.
+    const Ref<PlayerBehaviour> behaviour = player.getComponent<PlayerBehaviour>();
+    const std::optional<Bounds> fallen =
+        behaviour && !behaviour->IsAlive() ? fallenFigure(player) : std::optional<Bounds>();
+    const Vec3 way = (fallen ? fallen->center : player.position() + Vec3::up * targetHeight) - eye;
     const auto add = [&](const Collider& collider) {
         if (!collider.transform().isWithin(rig->target)) addRenderersOf(collider, inTheWay);
     };
-    for (const RayHit& hit : Physics::castSphereAll(eye, castRadius, way, way.length(), bodyLayers, Triggers::Ignore))
-        add(*hit.collider);
+    const List<RayHit> between =
+        fallen ? Physics::castRayAll(eye, way, way.length(), bodyLayers, Triggers::Ignore)
+               : Physics::castSphereAll(eye, castRadius, way, way.length(), bodyLayers, Triggers::Ignore);
+    for (const RayHit& hit : between) add(*hit.collider);
     // The swept ball stops its reach short of the player, so that a sign behind the player stays whole.
     const float signSweep = std::max(way.length() - signReach, 0.0f);
     for (const RayHit& hit : Physics::castSphereAll(eye, signReach, way, signSweep, signLayers, Triggers::Ignore)) {

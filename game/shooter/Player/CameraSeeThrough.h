@@ -51,8 +51,9 @@ bool isStoutScenery(const engine::Collider& collider);
 /// Whether the line from `from` to `to` passes right through `solid` as through a pillar, from outside it at both ends:
 /// a pillar's width across, reaching well over the line, and with nothing else of `others` standing right beside it
 /// but the bars of a gate (`isGateBars`) hung on it, as on the pier of a gateway. So is the foot of a radio mast, or
-/// the leg of a crane, though that is one piece with the rest of the crane; not a
-/// wall, nor a piece of one that a player built. The camera passes such a thing and looks back through it at the
+/// the leg of a crane, though that is one piece with the rest of the crane, and the slim leaning leg or the chain of an
+/// open frame, such as a swing's, lower than a person's height over the line; not a wall, nor a piece of one that a
+/// player built. The camera passes such a thing and looks back through it at the
 /// player, rather than stop in front of it, a hand's breadth behind his head, in the open.
 bool isPillarAcross(const engine::Collider& solid, Vec3 from, Vec3 to, LayerMask others);
 

@@ -77,6 +77,8 @@ constexpr float hipsAboveFeet = 0.8f;
 /// Metres above the player's feet up to which a solid is low: a crate, a row of sandbags, a railing, which the camera
 /// looks over at him though it hides his legs.
 constexpr float lowSolidTop = 1.3f;
+/// The least upward share of the normal of a face that a line to his hips comes down onto as onto a low top.
+constexpr float lowTopFacing = 0.7f;
 /// Halvings of the climb in the search for the least one that clears the solid: a few centimetres.
 constexpr int climbSteps = 4;
 /// Metres from the pivot within which a camera stopped by a wall behind him is near enough to thin his figure: there it
@@ -726,10 +728,17 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     // Nor may the edge of something taller hide his hips: only what is low, a row of sandbags or a railing that it
     // looks over, a car, or the slope of a ramp or a car jump beside him, which is seen through where it crosses his
     // hips, may lie between. Pulled in past a slope, the camera would stand on his head, his figure gone.
-    const Vec3 hips = brackwaterCamera->target->position() + Vec3::up * hipsAboveFeet;
+    // So may the top of a low part of something tall, which the line comes down onto, and a pillar that the camera
+    // looks through at his chest: the leg of a crane, whose plinth widens it at his hips past a pillar's width.
+    const Vec3 feet = brackwaterCamera->target->position();
+    const Vec3 hips = feet + Vec3::up * hipsAboveFeet;
+    const auto seenThroughAbove = [&](const RayHit& hit, Vec3 stop) {
+        return (hit.normal.y >= lowTopFacing && hit.point.y <= feet.y + lowSolidTop) ||
+               isPillarAcross(*hit.collider, stop, chest, walls);
+    };
     const auto hidesHips = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
         return hidesBetween(hit, stop, target) && !isLowSolid(*hit.collider) && !isSlopePiece(*hit.collider) &&
-               !hit.collider->getComponentInParent<VehicleBody>();
+               !hit.collider->getComponentInParent<VehicleBody>() && !seenThroughAbove(hit, stop);
     };
     const auto hiddenFrom = [&](Vec3 stop, Vec3 target, const auto& hider) {
         return Physics::castRay(stop, target - stop, distance(stop, target), walls, Triggers::Ignore,
