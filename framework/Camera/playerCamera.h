@@ -459,6 +459,8 @@ public:
     /// lies in, is framed again from a new place.
     Ref<SceneObject> deathViewKiller;
     float deathViewKillerCheckedAt = 0;  ///< Game time of the last look for him.
+    /// Where he stood when no view framed him with the body, which the view then keeps until he walks on from there.
+    std::optional<Vec3> deathViewKillerLostAt;
     /// Share of half the picture's width and of half its height about the middle, a little more than the death menu
     /// covers: the death view frames the body and the killer beside it, above it or below it.
     Vec2 deathViewCoveredMiddle = {0.44f, 0.5f};

@@ -28,8 +28,13 @@ constexpr float offsetGone = 0.01f;
 // The death view: the points above and behind the body that it tries, lowest and nearest first, and what it frames.
 constexpr std::array<float, 6> deathViewHeights{1.5f, 2.5f, 3.5f, 4.5f, 6.0f, 8.0f};
 constexpr std::array<float, 4> deathViewDistances{2.5f, 3.5f, 5.0f, 7.0f};
-/// Degrees about the body from straight behind it, away from the killer.
-constexpr std::array<float, 8> deathViewTurns{0, 45, -45, 90, -90, 135, -135, 180};
+/// The least height above the body, in metres, from which the death view may look straight down on it: lower, the
+/// body fills the picture.
+constexpr float minimumHeightAboveBody = 1.0f;
+/// Degrees about the body from straight behind it, away from the killer, the smallest first: fine enough to find the
+/// narrow ways up out of a ditch along it, past a bank at his side.
+constexpr std::array<float, 24> deathViewTurns{0,   15,  -15,  30,  -30,  45,  -45,  60,  -60,  75,  -75,  90,
+                                               -90, 105, -105, 120, -120, 135, -135, 150, -150, 165, -165, 180};
 /// Height above a lying body's feet of its middle and of its bones, and above a standing killer's feet of his head
 /// and his waist.
 constexpr float lyingBodyHeight = 0.3f;
@@ -51,6 +56,9 @@ constexpr float deathViewLeewayStep = 4.0f;
 constexpr float maxDeathViewTilt = 85.0f;
 /// Seconds between the death view's looks for its killer, who may walk on after the blow.
 constexpr float deathViewKillerCheckInterval = 0.25f;
+/// Metres that a killer whom no view could frame walks before the view looks for him again: the search found none
+/// from where he stood, and would find none again.
+constexpr float deathViewKillerMovedEnough = 0.5f;
 /// Metres round the camera within which the killer may not stand, nor his head or waist lie: against the lens, his
 /// helmet filled a third of the picture.
 constexpr float killerRoom = 1.0f;
@@ -207,7 +215,10 @@ void playerCamera::death(bool state, bool followHips) {
         mainCameraTransform->setLocalPose(cameraPositionBeforeDeathView, Quat());
         deathViewPlaced = false;
     }
-    if (!state) deathViewKiller = nullptr;
+    if (!state) {
+        deathViewKiller = nullptr;
+        deathViewKillerLostAt.reset();
+    }
     if (firstPersonActive) return;
     if (state) {
         if (!followHips) return;
@@ -246,6 +257,7 @@ void playerCamera::updateDeathFollow() {
 void playerCamera::frameDeathView(Ref<SceneObject> killer) {
     deathViewKiller = killer;
     deathViewKillerCheckedAt = Time::now();
+    deathViewKillerLostAt.reset();
     searchDeathView(killer, std::nullopt, false);
 }
 
@@ -355,14 +367,25 @@ bool playerCamera::searchDeathView(Ref<SceneObject> killer, std::optional<Vec3> 
                                               [&](const RayHit& hit) { return &hit.transform()->root() == killerRoot; })
                                  .has_value();
     };
-    const auto tryPoint = [&](Vec3 point, const DeathFraming& framing, bool bodyBeforeKiller) {
-        if (!clearOfKiller(point)) return false;
+    // A place is tried for each framing in turn: what does not hang on the framing is cast for once.
+    struct Place {
+        Vec3 point;
+        std::optional<bool> wayToBody;  ///< Clear of the killer, and open air to the body wherever it falls.
+        std::optional<bool> killerBefore;
+    };
+    const auto tryPlace = [&](Place& place, const DeathFraming& framing, bool bodyBeforeKiller) {
+        const Vec3 point = place.point;
+        if (!place.wayToBody)
+            place.wayToBody =
+                clearOfKiller(point) && open(point, body) && open(point, fallAhead) && open(point, fallBehind);
+        if (!*place.wayToBody) return false;
+        if (bodyBeforeKiller) {
+            if (!place.killerBefore) place.killerBefore = killerBefore(point);
+            if (*place.killerBefore) return false;
+        }
         const std::optional<Vec3> look = findLook(point, framing);
         if (!look) return false;
-        if (!open(point, body)) return false;
-        if (!open(point, fallAhead) || !open(point, fallBehind)) return false;
         if (killerSeen && framing.killerShown && !seesKiller(point, framing.othersHide)) return false;
-        if (bodyBeforeKiller && killerBefore(point)) return false;
         placeDeathView(point, *look);
         return true;
     };
@@ -374,7 +397,16 @@ bool playerCamera::searchDeathView(Ref<SceneObject> killer, std::optional<Vec3> 
             if (hit.distance > 0 && &hit.transform()->root() != killerRoot) room = std::min(room, hit.distance);
         return room;
     }();
-    const auto search = [&](const DeathFraming& framing, bool bodyBeforeKiller) {
+    // The places, in the order tried: each height in turn, then each turn and distance across, then each lift. Last
+    // come the places straight above the body, looking down on it: in a ditch with no way out across, under a low
+    // roof, a view of the body where the camera would otherwise stay against a bank, looking at nothing.
+    const auto placesToTry = [&] {
+        List<Place> places;
+        if (onlyFrom) {
+            places.add({*onlyFrom});
+            return places;
+        }
+        List<Place> straightAbove;
         for (const float wanted : deathViewHeights) {
             const float height = std::min(wanted, headroom - maxCheckDist);
             if (height < 0) break;
@@ -387,20 +419,23 @@ bool playerCamera::searchDeathView(Ref<SceneObject> killer, std::optional<Vec3> 
                     for (const float lift : deathViewLifts) {
                         const Vec3 point = across + Vec3::up * lift;
                         if (lift > 0 && !open(across, point)) break;
-                        if (tryPoint(point, framing, bodyBeforeKiller)) return true;
+                        places.add({point});
                     }
                 }
             }
+            if (height >= minimumHeightAboveBody) straightAbove.add({above});
             // Every height above the roof is the same one below it.
             if (height < wanted) break;
         }
-        return false;
+        for (const Place& place : straightAbove) places.add(place);
+        return places;
     };
+    List<Place> places = placesToTry();
     for (const DeathFraming& framing : deathFramings) {
         if (killerOnly && !(killerSeen && framing.killerShown)) continue;
         for (const bool bodyBeforeKiller : {true, false})
-            if (onlyFrom ? tryPoint(*onlyFrom, framing, bodyBeforeKiller) : search(framing, bodyBeforeKiller))
-                return true;
+            for (Place& place : places)
+                if (tryPlace(place, framing, bodyBeforeKiller)) return true;
     }
     return false;
 }
@@ -428,10 +463,17 @@ void playerCamera::keepKillerInDeathView() {
     };
     if (seen(killer.position() + Vec3::up * killerHeadHeight) && seen(killer.position() + Vec3::up * killerWaistHeight))
         return;
+    // A search that found no view of him from there would find none again: it waits until he walks on.
+    if (deathViewKillerLostAt && distance(*deathViewKillerLostAt, killer.position()) < deathViewKillerMovedEnough)
+        return;
     // Turned where the camera stands, if that frames him with the body, else from a new place. A view of the body
     // alone is no better than the one that it has.
-    if (!searchDeathView(deathViewKiller, mainCameraTransform->position(), true))
-        searchDeathView(deathViewKiller, std::nullopt, true);
+    if (searchDeathView(deathViewKiller, mainCameraTransform->position(), true) ||
+        searchDeathView(deathViewKiller, std::nullopt, true)) {
+        deathViewKillerLostAt.reset();
+    } else {
+        deathViewKillerLostAt = killer.position();
+    }
 }
 
 void playerCamera::placeDeathView(Vec3 point, Vec3 look) {
