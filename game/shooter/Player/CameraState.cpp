@@ -72,6 +72,10 @@ constexpr float narrowingGain = 0.3f;
 /// Metres over its resting place that the camera climbs to look over a low solid behind the player, such as a car or a
 /// crate, rather than be pulled in onto his head; what is taller, a wall or a container, still pulls it in.
 constexpr float lowSolidClimb = 0.6f;
+/// Metres over the shoulder up to which the camera climbs over a vehicle behind the player, as far as clears its hull:
+/// a truck's stands some 2.9 m high, out of the reach of the climb over a car, and the camera pulled in onto his head
+/// left nothing of him in the picture.
+constexpr float vehicleClimb = 1.6f;
 /// Metres above the player's feet, a little below his hips, down to which the camera keeps his body in view.
 constexpr float hipsAboveFeet = 0.8f;
 /// Metres above the player's feet up to which a solid is low: a crate, a row of sandbags, a railing, which the camera
@@ -889,8 +893,9 @@ std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoul
                !Physics::castRay(stop, head - stop, distance(stop, head), walls, Triggers::Ignore, hides) &&
                !Physics::castRay(stop, hips - stop, distance(stop, hips), walls, Triggers::Ignore, hidesHips);
     };
-    // Up as far as a ceiling over the shoulder lets it.
-    const float highest = wallAlong(shoulder, Vec3::up, lowSolidClimb, walls).value_or(lowSolidClimb);
+    // Up as far as a ceiling over the shoulder lets it: over a car's roof, or a truck's, which stands higher.
+    const float climb = climbOverVehicle(shoulder, back).value_or(lowSolidClimb);
+    const float highest = wallAlong(shoulder, Vec3::up, climb, walls).value_or(climb);
     if (!clearAt(highest)) return std::nullopt;
     float low = 0;
     float high = highest;
@@ -899,6 +904,17 @@ std::optional<float> CameraFollowState::climbOverLowSolid(Vec3 place, Vec3 shoul
         (clearAt(middle) ? high : low) = middle;
     }
     return high;
+}
+
+std::optional<float> CameraFollowState::climbOverVehicle(Vec3 shoulder, Vec3 back) const {
+    const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
+    const float room = wallClearance();
+    const std::optional<RayHit> hull =
+        Physics::castSphere(shoulder, room, back, back.length(), walls, Triggers::Ignore);
+    if (!hull || !hull->collider->getComponentInParent<VehicleBody>()) return std::nullopt;
+    const float overRoof = hull->collider->bounds().max().y + room + wallSkin - shoulder.y;
+    if (overRoof > vehicleClimb) return std::nullopt;
+    return std::max(overRoof, lowSolidClimb);
 }
 
 void CameraPlayerState::OnEnter() {

@@ -89,6 +89,9 @@ private:
     /// and the camera at its end sees the player's head; none where a low climb does not clear it, as behind a wall or
     /// a container. With `overWreck`, a wrecked tank's hull is looked over as a car is.
     std::optional<float> climbOverLowSolid(Vec3 place, Vec3 shoulder, Vec3 back, bool overWreck) const;
+    /// Metres that the camera climbs at the most over the vehicle that first stops the way back from `shoulder` to
+    /// `shoulder + back`, to clear its roof; none where no vehicle stops it, or where its roof stands too high.
+    std::optional<float> climbOverVehicle(Vec3 shoulder, Vec3 back) const;
     /// Metres along `back` from `shoulder`, past `wall`, where the way back is stopped, to the farthest place within
     /// its length where the camera stands wholly inside the one solid block that stopped it, drawn all round it: a
     /// container, a row of them or the high end of a car jump. From inside, none of its faces turn to the lens, and the
