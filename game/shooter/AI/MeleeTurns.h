@@ -45,7 +45,9 @@ class ZombieBehaviour;
 /// where it stands. Place it on the player's character, beside its `CombatUnit`.
 class MeleeTurns : public engine::Component {
 public:
-    int mostAtOnce = 2;  ///< Attackers that strike the player at a time.
+    /// Attackers that hold a turn on the player at a time. In the picture, one beside the crosshair holds its blow
+    /// while another stands on it, unless that one is kept out of reach: a pack in front of him claws as fast as one.
+    int mostAtOnce = 2;
     /// Seconds beyond its weapon's interval that an attacker out of sight, at its waiting place, waits before each
     /// blow.
     float unseenWindUp = 1;
