@@ -50,6 +50,9 @@ constexpr float turnBackTime = 1.5f;
 /// Seconds for which the step round beside the player by an attacker's own side may find no ground, while a shorter
 /// one on that side does, before it turns back the other way round him.
 constexpr float turnBackAfter = 0.2f;
+/// Metres further right at a time, beside the crosshair's line, at which an attacker that waits on the camera's side of
+/// the player stands, until its body is out of the way between the camera and him.
+constexpr float besideTheCrosshairsLine = 0.05f;
 /// Seconds for which one that ends a lull from inside the player's figure, or from between the camera and him, steps
 /// out of the way before it strikes wherever it has got to.
 constexpr float stepOutTime = 1;
@@ -1403,6 +1406,24 @@ std::optional<Vec3> MeleeTurns::WaitingPlace(ZombieBehaviour& attacker, float re
             const Vec3 there = *ground - centre;
             goal = level(there);
             radius = Vec3(there.x, 0, there.z).length();
+        } else if (const std::optional<Vec3> near = nearTheCameraOnCrosshair(attacker, reach, record)) {
+            // He faces a wall or a container from close by, and the picture shows no ground in front of him: it waits
+            // on the crosshair's line on the camera's side of him, where he shoots it without a turn, rather than
+            // strike from wherever it stands, at his left as often as not.
+            if (record) {
+                const Vec3 there = *near - centre;
+                record->slot = slot;
+                record->place = level(there);
+                record->beyond = Vec3(there.x, 0, there.z).length() - frontRow;
+                record->furtherOut = false;
+                record->cornered = false;
+                record->inClutter = false;
+                record->roundStepTo.reset();
+                record->ownWayBarredSince.reset();
+                record->settled = distance(near->withY(0), attacker.transform().position().withY(0)) < roomAround;
+                if (record->settled) record->atPlaceAt = Time::now();
+            }
+            return near;
         } else {
             noneInView = true;
         }
@@ -1621,6 +1642,48 @@ std::optional<Vec3> MeleeTurns::groundInView(Vec3 bearing, float radius, float r
     }
     // Where every place in view is held, it shares the first, as those do for whom no place is left on open ground.
     return shared;
+}
+
+std::optional<Vec3> MeleeTurns::nearTheCameraOnCrosshair(ZombieBehaviour& attacker, float reach,
+                                                         const Attacker* asking) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return std::nullopt;
+    // Only where a wall or a container closes the picture in front of him: over a flower bed or a basin he sees those
+    // beyond it, and turns onto them there.
+    const float frontRow = reach + standOff;
+    if (isOpenAtChest(crosshairBearing(frontRow), frontRow)) return std::nullopt;
+    const Vec3 centre = transform().position();
+    const Vec3 eye = camera->transform().position();
+    const Vec3 chest = centre + Vec3::up * chestHeight;
+    const Vec3 look = level(camera->transform().forward());
+    const Vec3 right = cross(Vec3::up, look);
+    const float radius = reach * withinReach;
+    const float room = asking ? asking->room : defaultBodyRadius;
+    const float body = bodyRadius(attacker);
+    // The crosshair's line passes beside him: where it crosses the ring of its reach on the camera's side of him, the
+    // picture shows a body that stands there by the crosshair, below his shoulder. Further right, a little at a time,
+    // where that body would stand in the way between the camera and him, as long as the crosshair is still on it.
+    for (float aside = 0;; aside += besideTheCrosshairsLine) {
+        Vec3 from = eye + right * aside - centre;
+        from.y = 0;
+        const float along = dot(from, look);
+        const float beyond = along * along - (dot(from, from) - radius * radius);
+        if (beyond < 0) return std::nullopt;
+        const Vec3 there = centre + from + look * (-along - std::sqrt(beyond));
+        if (dot(there - eye, look) <= 0 || offCrosshairAt(there) > strikeSpread) return std::nullopt;
+        const std::optional<Vec3> ground = groundNear(there, roomAround);
+        if (!ground) continue;
+        const Vec3 seen = camera->worldToViewport(*ground + Vec3::up * chestHeight);
+        if (seen.z <= camera->nearClip || !isClearOfEdges(seen)) continue;
+        const float inTheWay =
+            distanceBetweenSegments(eye, chest, *ground + Vec3::up * body, *ground + Vec3::up * chestHeight);
+        if (inTheWay < body + clearOfSightLine) continue;
+        if (!isWithinReachFrom(*ground, reach) || isSightBlocked(*camera, *ground)) continue;
+        if (isPlaceTaken(*ground, asking, room)) continue;
+        const NavigationPath way = Navigation::findPath(centre, *ground);
+        if (way.status != PathStatus::Complete || way.length() > radius * straightWay) continue;
+        return ground;
+    }
 }
 
 std::optional<Vec3> MeleeTurns::outOfTheWay(ZombieBehaviour& attacker, float reach) const {

@@ -43,6 +43,11 @@ class ZombieBehaviour;
 /// once he has turned well away. Zombies, mutants and the big mutant ask it once they are at close quarters, and the
 /// big mutant also before a jump at anybody else whose blast would reach him; switched off, it lets each strike from
 /// where it stands. Place it on the player's character, beside its `CombatUnit`.
+///
+/// Where he faces a wall or a container from close by, so that the picture shows no ground in front of him, one that
+/// would wait there waits instead on the crosshair's line on the camera's side of him, within its reach and clear of
+/// the line from the camera to him, where the picture shows it with the crosshair on it, and strikes from there as
+/// one at its place out of sight does, rather than from wherever it stands, at his left as often as not.
 class MeleeTurns : public engine::Component {
 public:
     /// Attackers that hold a turn on the player at a time. In the picture, one beside the crosshair holds its blow
@@ -168,6 +173,9 @@ public:
     bool IsWithinItsReach(ZombieBehaviour& attacker) const { return isWithinItsReach(attacker); }
     /// Whether its chest is behind the player's figure, however thinned, with the crosshair not on it.
     bool IsInFigure(ZombieBehaviour& attacker) const { return isInFigure(attacker); }
+    /// Whether its chest is behind the player's figure, however thinned, with the crosshair not on it, or its body
+    /// stands in the way between the camera and him.
+    bool IsHiddenByPlayer(ZombieBehaviour& attacker) const { return isHiddenByPlayer(attacker); }
     /// Whether it runs on its way to a closer place: out of sight at his left, beside him or in front, left of the
     /// crosshair beyond `leftOfCrosshair`, it is still on its way round to where he sees it, and a walk would keep it
     /// there for seconds, however he turns towards it; so, by touch, is one that the picture shows under the buttons
@@ -177,8 +185,9 @@ public:
     bool RunsRound(ZombieBehaviour& attacker) const;
     /// Where an attacker waits for its turn: round the player, right of the crosshair's line, in front of him,
     /// `standOff` beyond its `reach`, and there, or where it has since stood in view, from then on while that stays in
-    /// front of him (`keepAngle`). On the way there it makes for a point a step further round. None where a wall leaves
-    /// no room to go round him.
+    /// front of him (`keepAngle`). On the way there it makes for a point a step further round. Where he faces a wall
+    /// from close by, so that no ground lies there, on the crosshair's line on the camera's side of him. None where a
+    /// wall leaves no room to go round him.
     std::optional<Vec3> WaitingPlace(ZombieBehaviour& attacker, float reach);
     /// For one in view that has not come to its place yet, or stands beside another's place, further from the
     /// crosshair, that has come free: the way there, to the place nearest the crosshair that is free; for one on its
@@ -430,6 +439,11 @@ private:
     /// The ground that the navigation mesh has within `radius` of `point`, or, where he stands on a ramp or stairs
     /// above it, within `radius` of the ground below that point. None where neither has.
     std::optional<Vec3> groundNear(Vec3 point, float radius) const;
+    /// Where no waiting place in front of the player has ground, and a wall or a container closes the picture there,
+    /// as when he faces it from close by: a place within `reach` on the camera's side of him, where the picture shows
+    /// it with the crosshair on it, clear of the line from the camera to him and of the places of the others, by a
+    /// short way from him. None where none of those has ground.
+    std::optional<Vec3> nearTheCameraOnCrosshair(ZombieBehaviour& attacker, float reach, const Attacker* asking) const;
     /// For one hidden by the player that finds no way round him: a place within its reach, at the same end of him,
     /// beside the line from the camera to him. None where walls leave no room on either side.
     std::optional<Vec3> outOfTheWay(ZombieBehaviour& attacker, float reach) const;

@@ -135,9 +135,9 @@ void BaseNPC::fightInTurn(MeleeTurns& turns, float gap, float reach) {
     const Vec3 apart = ZB()->CombatUnit()->transform().position() - position();
     if (!place && Vec3(apart.x, 0, apart.z).length() > reach + turns.standOff && !turns.WaitsFurtherOut(*ZB()))
         return StateMoveRunToEnemy();
-    // Short of its place inside his figure, however thinned, it would hold its blows there for good: it goes all the
-    // way.
-    const float shortOf = turns.IsInFigure(*ZB()) ? onItsPlace : atItsPlace;
+    // Short of its place inside his figure, however thinned, or in the way between the camera and him, it would hold
+    // its blows there for good: it goes all the way.
+    const float shortOf = turns.IsHiddenByPlayer(*ZB()) ? onItsPlace : atItsPlace;
     if (!place || distance(position(), *place) < shortOf) {
         StateIdle();
         StateLookAtEnemy();

@@ -75,6 +75,17 @@ protected:
     }
     /// Seconds until `foe`, asked each frame where to wait with `reach`, may strike; twice the longest lull where it
     /// never may.
+    /// A waiting place within `reach` of him, nearer the camera than he is, whose chest the picture shows by the
+    /// crosshair in the middle of it.
+    static void expectByTheCrosshairNearTheCamera(Vec3 place, float reach) {
+        const Ref<Camera> camera = Camera::main();
+        ASSERT_TRUE(camera);
+        const Vec3 him = player().transform().position();
+        EXPECT_LE(distance(place, him), reach);
+        EXPECT_LT(dot(place - him, camera->transform().forward()), 0);
+        const Vec3 seen = camera->worldToViewport(place + Vec3::up * turns().chestHeight);
+        EXPECT_NEAR(seen.x, 0.5f, 0.05f);
+    }
     static float secondsUntilItMayStrike(ZombieBehaviour& foe, float reach) {
         const float start = Time::now();
         const float longest = 2 * turns().longestLull;
@@ -296,12 +307,12 @@ TEST_F(MeleeTurnsTest, OneShownAtHisLeftShoulderHoldsItsBlowWhileItStandsThere) 
     EXPECT_LT(secondsUntilItStrikes(1), 0.5f);
 }
 
-TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowLongerThanOneByAWall) {
+TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowWhileOneByAWallComesOntoItByTheCamera) {
     // In front of him, where the crosshair's side of the picture has its ground, stands a flower bed, over which he
     // sees, or a wall: neither leaves a foe at his right shoulder a way round. Over the bed, where the picture shows it
     // beside the crosshair, it holds its blow for him to turn onto it, until the longest lull has passed, since he
-    // stands still; by the wall, as in an alley, it strikes where it stands once it has waited, for the time it takes
-    // him to turn to it.
+    // stands still. By the wall, which leaves no ground in the picture in front of him, it waits on the crosshair's
+    // line on the camera's side of him, and strikes from there once it has waited as one at its place out of sight.
     struct Case {
         const char* name;
         float height;
@@ -317,11 +328,20 @@ TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowLongerThan
         const Ref<ZombieBehaviour> mutant = stillMutantAt(1.2f, 0.3f);
         const HandHitAttackData* weapon = mutant->CurrentHandHitAttackData();
         ASSERT_TRUE(weapon);
-        ASSERT_FALSE(turns().WaitingPlace(*mutant, weapon->distanceAttack));
+        const std::optional<Vec3> waiting = turns().WaitingPlace(*mutant, weapon->distanceAttack);
+        if (test.holds) {
+            ASSERT_FALSE(waiting);
+        } else {
+            ASSERT_TRUE(waiting);
+            expectByTheCrosshairNearTheCamera(*waiting, weapon->distanceAttack);
+            mutant->transform().setPosition(*waiting);
+            runFrames();
+        }
 
         const float struckAfter = secondsUntilItMayStrike(*mutant, weapon->distanceAttack);
-        EXPECT_NEAR(struckAfter, test.holds ? turns().longestLull : weapon->intervalAttack + turns().corneredWindUp,
+        EXPECT_NEAR(struckAfter, test.holds ? turns().longestLull : weapon->intervalAttack + turns().unseenWindUp,
                     0.2f);
+        EXPECT_FALSE(turns().IsHiddenByPlayer(*mutant));
         destroyNow(mutant->transform().root().object());
         destroyNow(Ref<SceneObject>(block));
         run(1s);
@@ -331,7 +351,8 @@ TEST_F(MeleeTurnsTest, OneKeptFromTheCrosshairByAFlowerBedHoldsItsBlowLongerThan
 TEST_F(MeleeTurnsTest, ACarAcrossTheCrosshairsSideKeepsAFoeFromItAsAWallDoes) {
     // A truck stands across his front, a step ahead, its cab where the crosshair's side of the picture has its ground:
     // the cab stands as high as his chest, and he does not see a foe at his right shoulder over it. As by a wall, the
-    // foe strikes where it stands once it has waited, rather than hold its blow for the longest lull.
+    // foe waits on the crosshair's line on the camera's side of him and strikes from there once it has waited, rather
+    // than hold its blow for the longest lull.
     SceneObject& car = spawn("from: game/vehicles/truck.yaml");
     car.transform().setPosition(player().transform().pointToWorld(Vec3(0, 0, 2)));
     car.transform().setRotation(player().transform().rotation() * Quat::angleAxis(90, Vec3::up));
@@ -339,7 +360,11 @@ TEST_F(MeleeTurnsTest, ACarAcrossTheCrosshairsSideKeepsAFoeFromItAsAWallDoes) {
     const Ref<ZombieBehaviour> mutant = stillMutantAt(1.2f, 0.3f);
     const HandHitAttackData* weapon = mutant->CurrentHandHitAttackData();
     ASSERT_TRUE(weapon);
-    turns().WaitingPlace(*mutant, weapon->distanceAttack);
+    const std::optional<Vec3> waiting = turns().WaitingPlace(*mutant, weapon->distanceAttack);
+    ASSERT_TRUE(waiting);
+    expectByTheCrosshairNearTheCamera(*waiting, weapon->distanceAttack);
+    mutant->transform().setPosition(*waiting);
+    runFrames();
 
     const float struckAfter = secondsUntilItMayStrike(*mutant, weapon->distanceAttack);
     EXPECT_LT(struckAfter, turns().longestLull - 0.5f);
