@@ -745,6 +745,23 @@ std::optional<Bounds> roomOf(const SceneObject& walls) {
     return room;
 }
 
+/// Metres thick up to which a piece of a stall is its awning, and metres over the stall's foot above which it hangs:
+/// over the head of one who stands at the counter.
+constexpr float awningThickness = 0.6f;
+constexpr float awningAboveFoot = 2;
+
+}  // namespace
+
+bool isStallAwning(const Collider& solid) {
+    if (solid.isTrigger()) return false;
+    const Bounds box = solid.bounds();
+    const std::optional<Bounds> stall = roomOf(solid.object());
+    return stall && isStall(*stall) && box.extents.y * 2 <= awningThickness &&
+           box.min().y >= stall->min().y + awningAboveFoot;
+}
+
+namespace {
+
 /// Level directions round a point in which the walls of a room are looked for, and how many of them have to meet one:
 /// all but those out through a door.
 constexpr int walledDirections = 8;

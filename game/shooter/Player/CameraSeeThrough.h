@@ -44,6 +44,12 @@ bool isOverSlopeAbove(const engine::Collider& solid, Vec3 point, Vec3 under, flo
 /// nothing off, so that the camera standing in it may look out of it through any of its faces.
 bool isUnderSlope(const engine::Collider& solid, Vec3 point);
 
+/// Whether a solid is the awning of a market stall or the fringe that hangs from its edge: thin, and over the head of
+/// one who stands by the stall. Looking down at a player with his back to the stall, the camera behind him rises into
+/// the awning: it stands in it, and the stall thins round it, rather than come in under its edge onto his head, where
+/// the crosshair sits on his cap.
+bool isStallAwning(const engine::Collider& solid);
+
 /// Whether a solid is a pier or a pillar: narrow, and taller than a person, such as the pier of a gateway, which makes
 /// way when it stands beside the camera and fills much of its view.
 bool isStoutScenery(const engine::Collider& collider);
