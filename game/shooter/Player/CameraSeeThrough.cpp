@@ -745,6 +745,23 @@ std::optional<Bounds> roomOf(const SceneObject& walls) {
     return room;
 }
 
+/// Metres thick up to which a piece of a stall is its awning, and metres over the stall's foot above which it hangs:
+/// over the head of one who stands at the counter.
+constexpr float awningThickness = 0.6f;
+constexpr float awningAboveFoot = 2;
+
+}  // namespace
+
+bool isStallAwning(const Collider& solid) {
+    if (solid.isTrigger()) return false;
+    const Bounds box = solid.bounds();
+    const std::optional<Bounds> stall = roomOf(solid.object());
+    return stall && isStall(*stall) && box.extents.y * 2 <= awningThickness &&
+           box.min().y >= stall->min().y + awningAboveFoot;
+}
+
+namespace {
+
 /// Level directions round a point in which the walls of a room are looked for, and how many of them have to meet one:
 /// all but those out through a door.
 constexpr int walledDirections = 8;
@@ -817,6 +834,7 @@ void CameraSeeThrough::onLateUpdate() {
             addRenderersOf(*near, inTheWay);
         findFillingTheView(*view, eye, infinity, nullptr, inTheWay);
         findSceneryAround(*view, inTheWay);
+        findSignsBeforeTheBuild(*view, inTheWay);
         for (const Ref<Collider>& crown : Physics::overlapSphere(eye, builderCrownReach, foliageLayers, Triggers::Hit))
             addRenderersOf(*crown, inTheWay);
     }
@@ -859,7 +877,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     for (const RayHit& hit : Physics::castSphereAll(eye, signReach, way, signSweep, signLayers, Triggers::Ignore)) {
         if (hit.collider->transform().isWithin(rig->target)) continue;
         addRenderersOf(*hit.collider, inTheWay);
-        noteSignAcrossTheView(*hit.collider);
+        noteSignAcrossTheView(*rig->camera(), *hit.collider);
     }
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, nearDistance, bodyLayers, Triggers::Ignore))
         add(*near);
@@ -879,7 +897,8 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     findVehiclesBeside(camera, eye, playerDepth, inTheWay);
     findVehiclesHidingBoss(camera, inTheWay);
     findOverhangs(eye, inTheWay);
-    findSignsBeside(camera, eye, playerDepth, inTheWay);
+    findSignsBeside(camera, eye, playerDepth, distance(eye, player.position() + Vec3::up * targetHeight) + signReach,
+                    inTheWay);
     findCrownsBeside(camera, eye, playerDepth, inTheWay);
     findFillingTheView(camera, eye, playerDepth, rig->target, inTheWay);
     findCoveringFoes(camera, eye, playerDepth, inTheWay);
@@ -1425,12 +1444,12 @@ bool CameraSeeThrough::findVehicleHulls(Vec3 centre, float reach, List<Ref<Colli
     return true;
 }
 
-void CameraSeeThrough::noteSignAcrossTheView(const Collider& piece) {
+void CameraSeeThrough::noteSignAcrossTheView(const Camera& camera, const Collider& piece) {
     // Its board and posts together: right before the camera, the posts run from the bottom of the picture to its top
     // and the board's letters hang over a corner of it, a ghost of either a smear on the screen.
     const Bounds box = signBounds(piece, signLayers);
-    const Vec3 eye = rig->camera()->transform().position();
-    const auto rect = visibleViewRect(*rig->camera(), box);
+    const Vec3 eye = camera.transform().position();
+    const auto rect = visibleViewRect(camera, box);
     const bool spans = distance(box.closestPoint(eye), eye) <= atPostReach ||
                        (rect && rect->first.y <= 0 && rect->second.y >= 1 && rect->second.x > 0 && rect->first.x < 1);
     if (!spans) return;
@@ -1439,22 +1458,39 @@ void CameraSeeThrough::noteSignAcrossTheView(const Collider& piece) {
         if (!acrossTheView.contains(renderer)) acrossTheView.add(renderer);
 }
 
-void CameraSeeThrough::findSignsBeside(const Camera& camera, Vec3 eye, float playerDepth,
+void CameraSeeThrough::findSignsBeside(const Camera& camera, Vec3 eye, float playerDepth, float reach,
                                        List<Ref<Renderer>>& inTheWay) {
     if (signLayers == LayerMask::none) return;
     List<Ref<Transform>> weighed;
-    const float reach = distance(eye, rig->target->position() + Vec3::up * targetHeight) + signReach;
     for (const Ref<Collider>& near : Physics::overlapSphere(eye, reach, signLayers, Triggers::Ignore)) {
         const Ref<Transform> sign = near->transform().parent() ? near->transform().parent() : near->transform();
-        if (weighed.contains(sign) || near->transform().isWithin(rig->target)) continue;
+        if (weighed.contains(sign) || (rig && rig->target && near->transform().isWithin(rig->target))) continue;
         weighed.add(sign);
         // The board alone, up over the posts, covers little of the view; with its posts it is a wall beside him.
         const Bounds box = signBounds(*near, signLayers);
         if (nearestDepth(camera, box) < playerDepth && visibleViewShare(camera, box) > besideShare) {
             addRenderersOf(*near, inTheWay);
-            noteSignAcrossTheView(*near);
+            noteSignAcrossTheView(camera, *near);
         }
     }
+}
+
+void CameraSeeThrough::findSignsBeforeTheBuild(const Camera& view, List<Ref<Renderer>>& inTheWay) {
+    if (signLayers == LayerMask::none) return;
+    const Vec3 eye = view.transform().position();
+    const Vec3 ahead = view.transform().forward();
+    // A piece goes where the line through the crosshair meets the ground or a solid; it passes through a sign, which
+    // is no footing for one, so a sign before that place would stand over the cards while he picks one, hiding where
+    // it goes. What that line meets is weighed as the player is on foot, and a sign just behind it stays whole.
+    const std::optional<RayHit> sight =
+        Physics::castRay(eye, ahead, builderSightReach, sceneryLayers | pieceLayers | vehicleLayers, Triggers::Ignore);
+    const float reach = sight ? sight->distance : builderSightReach;
+    for (const RayHit& hit : Physics::castSphereAll(eye, signReach, ahead, std::max(reach - signReach, 0.0f),
+                                                    signLayers, Triggers::Ignore)) {
+        addRenderersOf(*hit.collider, inTheWay);
+        noteSignAcrossTheView(view, *hit.collider);
+    }
+    findSignsBeside(view, eye, reach, reach + signReach, inTheWay);
 }
 
 void CameraSeeThrough::findCrownsBeside(const Camera& camera, Vec3 eye, float playerDepth,

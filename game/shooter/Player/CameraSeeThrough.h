@@ -44,6 +44,12 @@ bool isOverSlopeAbove(const engine::Collider& solid, Vec3 point, Vec3 under, flo
 /// nothing off, so that the camera standing in it may look out of it through any of its faces.
 bool isUnderSlope(const engine::Collider& solid, Vec3 point);
 
+/// Whether a solid is the awning of a market stall or the fringe that hangs from its edge: thin, and over the head of
+/// one who stands by the stall. Looking down at a player with his back to the stall, the camera behind him rises into
+/// the awning: it stands in it, and the stall thins round it, rather than come in under its edge onto his head, where
+/// the crosshair sits on his cap.
+bool isStallAwning(const engine::Collider& solid);
+
 /// Whether a solid is a pier or a pillar: narrow, and taller than a person, such as the pier of a gateway, which makes
 /// way when it stands beside the camera and fills much of its view.
 bool isStoutScenery(const engine::Collider& collider);
@@ -134,7 +140,8 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// and while it hides where a grenade that he aims comes down; it is taken out of the picture while the player looks
 /// through a first-person scope. In construct mode, whose view has no player in it, the characters near the camera or
 /// filling its view make way, foes as well, and so does the scenery whose picture it stands in, and the crowns that it
-/// stands in or close beside. Place it beside the `BrackwaterCamera`.
+/// stands in or close beside, and the signs between it and what its crosshair looks at, where a piece would go, as a
+/// sign before the player on foot does. Place it beside the `BrackwaterCamera`.
 class CameraSeeThrough : public engine::Component {
 public:
     LayerMask bodyLayers = LayerMask::none;  ///< Characters that make way.
@@ -235,6 +242,9 @@ public:
     /// Metres round the builder's view within which a crown fades, though the view is not in it: flown up beside a
     /// tree, the view would have a third of its picture filled with leaves.
     float builderCrownReach = 1.2f;
+    /// Metres out along the line through the builder's crosshair within which a sign before what it looks at makes
+    /// way, where that line meets nothing nearer.
+    float builderSightReach = 30;
 
     /// Late, after the camera has moved.
     int executionOrder() const override { return 110; }
@@ -302,13 +312,17 @@ private:
     /// An awning, a balcony or a shop's trim that the camera stands under: its front edge would hang across the top
     /// of the picture. Not a ceiling or a roof, which are thick.
     void findOverhangs(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
-    /// The signs, each taken whole with its board and posts, that reach nearer than `playerDepth` and fill much of the
-    /// view.
-    void findSignsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,
+    /// The signs within `reach` of `eye`, each taken whole with its board and posts, that reach nearer than
+    /// `playerDepth` and fill much of the view.
+    void findSignsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth, float reach,
                          List<Ref<engine::Renderer>>& inTheWay);
+    /// In construct mode, the signs between the view and what it looks at, where a piece would go: near the line
+    /// through the crosshair, or nearer than that place and filling much of the view, as a sign does before the
+    /// player on foot.
+    void findSignsBeforeTheBuild(const engine::Camera& view, List<Ref<engine::Renderer>>& inTheWay);
     /// Puts the renderers of the sign of `piece` into `acrossTheView` where its board and posts stand from the bottom
-    /// of the picture to its top, or the camera stands at them.
-    void noteSignAcrossTheView(const engine::Collider& piece);
+    /// of the picture to its top, or `camera` stands at them.
+    void noteSignAcrossTheView(const engine::Camera& camera, const engine::Collider& piece);
     /// The crowns, each with its tree, that reach nearer than `playerDepth` and fill much of the view: backing under a
     /// tree, the camera has the crown hanging over a third of the picture though it stands clear of the leaves.
     void findCrownsBeside(const engine::Camera& camera, Vec3 eye, float playerDepth,

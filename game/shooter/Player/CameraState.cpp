@@ -453,9 +453,10 @@ std::optional<float> CameraState::wallAlong(Vec3 origin, Vec3 direction, float r
     std::optional<float> nearest;
     for (size_t index = 0; index < hits.size(); ++index) {
         const RayHit& hit = hits[index];
-        // A tent's cloth is no wall either: the camera stands in it, where it is not drawn, rather than on his head.
-        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) && !pillars[index] &&
-            (!nearest || hit.distance < *nearest))
+        // A tent's cloth is no wall either: the camera stands in it, where it is not drawn, rather than on his head;
+        // nor is a stall's awning, which thins with the stall round the camera.
+        if (hit.distance > 0 && !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) &&
+            !isStallAwning(*hit.collider) && !pillars[index] && (!nearest || hit.distance < *nearest))
             nearest = hit.distance;
     }
     // Each pillar that the stop is too near to, or in, stops the ball in front of it instead, which may bring it near
@@ -724,8 +725,8 @@ CameraFollowState::Framing CameraFollowState::frame(Vec3 place, float sideKept) 
     // the edge of a slope that the camera stands over.
     const float room = wallClearance();
     const auto hidesBetween = [&](const RayHit& hit, Vec3 stop, Vec3 target) {
-        return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) && !isGateBars(*hit.collider) &&
-               !isOverSlope(*hit.collider, stop, target, room) &&
+        return !isSlenderScenery(*hit.collider) && !isCloth(*hit.collider) && !isStallAwning(*hit.collider) &&
+               !isGateBars(*hit.collider) && !isOverSlope(*hit.collider, stop, target, room) &&
                !isOverSlopeAbove(*hit.collider, stop, target, room) &&
                !isPillarAcross(*hit.collider, stop, target, walls) && !isInRoomWallAcross(hit, target, stop, walls);
     };
