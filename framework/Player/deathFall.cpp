@@ -60,12 +60,15 @@ float deathFall::room(Vec3 direction) const {
     const Vec3 lift = Vec3::up * (bodyRadius + groundClearance);
     const Vec3 base = feet + lift;
     const float reach = std::max(bodyHeight - bodyRadius, 0.0f);
+    // What he stands in already, as one put down against a wall, is no bank that he falls into.
+    const List<Ref<Collider>> standingIn =
+        Physics::overlapCapsule(base, feet + Vec3::up * reach, bodyRadius, layer, Triggers::Ignore);
     for (float angle = tipStep; angle <= flat; angle += tipStep) {
         const float tilt = angle * degreesToRadians;
         const Vec3 top =
             feet + (Vec3::up * std::cos(tilt) + direction * std::sin(tilt)) * reach + lift * std::sin(tilt);
         for (const Ref<Collider>& solid : Physics::overlapCapsule(base, top, bodyRadius, layer, Triggers::Ignore))
-            if (&solid->transform().root() != &own) return angle - tipStep;
+            if (&solid->transform().root() != &own && !standingIn.contains(solid)) return angle - tipStep;
     }
     return flat;
 }

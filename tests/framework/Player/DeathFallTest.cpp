@@ -78,6 +78,15 @@ TEST_F(DeathFallTest, FallsOnlyAsFarAsAPitLetsHim) {
     EXPECT_GT(head.length(), 1.0f) << man->fallTurn() << " " << man->fallAngle();
 }
 
+TEST_F(DeathFallTest, FallsAwayFromAWallThatHeWasPutDownAgainst) {
+    spawnWith(R"(
+  Wall: {position: [0, 1.5, -0.15], scale: [4, 3, 0.2], BoxCollider: }
+)");
+    const Vec3 head = headAfterFall();
+    EXPECT_EQ(man->fallAngle(), 90);
+    EXPECT_NEAR(head.z, 1.7f, 0.01f);
+}
+
 TEST_F(DeathFallTest, StandsUpAgainFacingTheWayThatHeFell) {
     spawnWith(R"(
   North Bank: {position: [0, 1.5, 3], scale: [40, 3, 4], BoxCollider: }
