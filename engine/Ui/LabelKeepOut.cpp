@@ -39,12 +39,16 @@ Vec3 cornerOf(int corner) {
 
 /// What the renderers show, as the bounds of their boxes' corners in front of the camera. One faded out altogether,
 /// as the player's figure is while the camera stands in it, shows nothing, though its box round the camera would
-/// reach over the whole screen.
+/// reach over the whole screen. So does one whose box the camera stands in, as the player's own body is while he
+/// looks through a rifle's sight: the screen shows his hands at its foot, and the corners in front of the camera made
+/// a column through the middle of the picture, where the name of a foe in the sight hid.
 std::optional<Rect> rectOf(const Component& holder, const Camera& camera) {
     List<Vec2> corners;
+    const Vec3 eye = camera.transform().position();
     for (const Ref<Renderer> renderer : holder.getComponentsInChildren<Renderer>()) {
         if (!renderer->isActiveAndEnabled() || renderer->shownShare <= 0) continue;
         const Bounds box = renderer->bounds();
+        if (box.contains(eye)) continue;
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 pixel = camera.worldToScreen(box.center + box.extents * cornerOf(corner));
             if (pixel.z > camera.nearClip) corners.add(pixel.xy());

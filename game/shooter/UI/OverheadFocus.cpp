@@ -11,6 +11,7 @@
 #include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/AI/ScanTargetCombatUnit.h"
 #include "game/shooter/AI/ZombieBehaviour.h"
+#include "game/shooter/Framework/Events/Events.h"
 #include "game/shooter/Player/CameraSeeThrough.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 #include "game/shooter/Player/ViewRay.h"
@@ -77,6 +78,8 @@ void OverheadFocus::onStart() {
     if (!unit) return;
     lastHp = unit->Hp();
     unit->onHpChanged.subscribe(this, &OverheadFocus::onHpChanged);
+    if (const Ref<PlayerBehaviour> player = PlayerBehaviour::instance) playerHp = player->GetCurrentHP();
+    Events::PlayerChangedHP.Add(this, &OverheadFocus::onPlayerHpChanged);
     show(matters() ? 1 : 0);
 }
 
@@ -101,7 +104,7 @@ void OverheadFocus::onLateUpdate() {
 bool OverheadFocus::matters() const {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
     const bool isWanted = [&] {
-        if (Time::now() - hurtAt <= hurtShowTime || !player) return true;
+        if (Time::now() - hurtAt <= hurtShowTime || Time::now() - hurtPlayerAt <= hurtShowTime || !player) return true;
         const float metres = distance(player->transform().position(), unit->transform().position());
         return metres <= nearDistance || huntsPlayer(*player, metres) || aimedUnit(*player) == unit;
     }();
@@ -164,6 +167,17 @@ bool OverheadFocus::fightsAtHisSide() const {
 void OverheadFocus::onHpChanged() {
     if (unit->Hp() < lastHp) hurtAt = Time::now();
     lastHp = unit->Hp();
+}
+
+void OverheadFocus::onPlayerHpChanged() {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
+    if (!player) return;
+    const bool lost = player->GetCurrentHP() < playerHp;
+    playerHp = player->GetCurrentHP();
+    // A gun's owner is the gun, below the unit that carries it.
+    const Ref<Transform> attacker = player->LastHarm().attacker;
+    const Ref<CombatUnit> by = attacker ? attacker->getComponentInParent<CombatUnit>() : nullptr;
+    if (lost && by && by == unit->CombatUnitMy()) hurtPlayerAt = Time::now();
 }
 
 void OverheadFocus::show(float alpha) {

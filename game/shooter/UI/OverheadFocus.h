@@ -14,7 +14,8 @@ class ZombieBehaviour;
 namespace Brackwater::UI {
 
 /// Shows the name and the bar over an NPC only while they matter to the player: while the NPC is near, while it is
-/// after him, while the player aims at it, and for a while after it was hurt. Otherwise they fade out, so that a crowd
+/// after him, while the player aims at it, and for a while after it was hurt or hurt him. One whose shots at a friend
+/// beside him hit him is in his fight as much as one that aims at him. Otherwise they fade out, so that a crowd
 /// does not bury the view in names and bars. They also fade while a building or a wall hides the NPC from the camera,
 /// where they would float through it over nobody to be seen, but not while the camera shows that thing thinned, as a
 /// pillar or a rock beside it, with the NPC seen through it, nor while it stands behind the player, hidden by his
@@ -27,7 +28,7 @@ public:
     float nearDistance = 5;  ///< Metres from the player within which they show.
     /// Metres from the player within which they show while the NPC is after him, as far as a gunman's shots reach.
     float huntingDistance = 30;
-    float hurtShowTime = 4;  ///< Seconds that they show after a hurt.
+    float hurtShowTime = 4;  ///< Seconds that they show after the NPC was hurt, or hurt the player.
     float fadeTime = 0.3f;  ///< Seconds to fade in or out.
     /// The head bone, which they keep over, wherever a lean, a fall or a blow takes it.
     Ref<Transform> head;
@@ -52,12 +53,15 @@ private:
     /// camera than he does, as at his side in a shop.
     bool fightsAtHisSide() const;
     void onHpChanged();
+    void onPlayerHpChanged();
     void show(float alpha);
 
     Ref<ZombieBehaviour> unit;
     float shown = 0;
     float lastHp = 0;
     float hurtAt = -engine::infinity;  ///< Game time.
+    float playerHp = 0;
+    float hurtPlayerAt = -engine::infinity;  ///< Game time of the last of the player's hurts that the NPC dealt.
     Vec3 authoredPosition;  ///< Local: the height that they keep over a body on its feet.
     float riseOverHead = 0;  ///< Metres over the head bone, as they stand over one on its feet.
 };

@@ -381,6 +381,25 @@ TEST_F(LabelPlacementTest, LabelsKeepOffWhatAKeepOutNamesATurnedWidgetWithItsMar
     }
 }
 
+TEST_F(LabelPlacementTest, ABodyThatTheCameraStandsInKeepsNoLabelsOffWhileOneBesideItStillDoes) {
+    // The camera in the head of a body drawn whole, as when he looks through a sight: the corners of its box in front
+    // of the camera reach from the foot of the screen to its top, through the middle.
+    const Ref<SceneObject> around =
+        spawnFromText("{position: [0.2, -0.6, 0.3], scale: [0.8, 2, 1], MeshRenderer: {mesh: cube}, LabelKeepOut: }");
+    const Ref<SceneObject> inTheSight = label({0.4f, 0.3f, 8});
+    runFrames();
+    EXPECT_FALSE(around->getComponent<LabelKeepOut>()->screenRect(*camera).has_value());
+    EXPECT_EQ(LabelPlacement::of(*inTheSight->getComponent<Canvas>())->alpha, 1);
+    EXPECT_TRUE(isNear(Vec3(LabelPlacement::of(*inTheSight->getComponent<Canvas>())->offset), Vec3::zero, 1e-4f));
+
+    // Out of it, a step ahead, it keeps them off again.
+    around->transform().setPosition({0.2f, -0.6f, 3});
+    runFrames();
+    ASSERT_TRUE(around->getComponent<LabelKeepOut>()->screenRect(*camera).has_value());
+    EXPECT_TRUE(around->getComponent<LabelKeepOut>()->screenRect(*camera)->contains(
+        camera->worldToScreen(Vec3(0.2f, -0.6f, 3)).xy()));
+}
+
 TEST_F(LabelPlacementTest, ALabelThatAsksForClearanceKeepsThatFarOffTheCrosshairBesidesItsMargin) {
     // A popup over what is shot at, on the crosshair: a plain one goes just off the crosshair's neighbourhood, one
     // that asks for room keeps that much farther.
