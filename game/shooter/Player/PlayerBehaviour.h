@@ -67,10 +67,10 @@ public:
     float threatWay = 16;
     /// Metres a second towards him at and over which a foe that has him as its target runs at him.
     float chargeSpeed = 1;
-    /// Metres between his body's upright axis and a standing foe's within which he walks no nearer to one ahead of his
-    /// step, within `foeAheadAngle` degrees of it: its arms, held out before it, would reach into his body and its
-    /// head into his. He slides past it instead; one that steps up to him is not pushed off, and he passes between
-    /// two that stand beside his way as before.
+    /// Metres between his body's upright axis and a standing foe's of a man's size (more for a bigger one, such as the
+    /// boss) within which he walks no nearer to one ahead of his step, within `foeAheadAngle` degrees of it: its arms,
+    /// held out before it, would reach into his body and its head into his. He slides past it instead; one that steps
+    /// up to him is not pushed off, and he passes between two that stand beside his way as before.
     float foeRoom = 1.15f;
     float foeAheadAngle = 45;
     /// Game seconds in which a question put to him is read and answered: a foe that runs at him from no farther than
@@ -231,6 +231,9 @@ private:
     void move();
     /// `step` without what of it would take him nearer than `foeRoom` to a foe ahead of it.
     Vec3 keptOffFoes(Vec3 step) const;
+    /// Metres between his axis and `foe`'s that he keeps while walking at it: `foeRoom` for a foe of a man's size, and
+    /// as much more for a bigger one as its body is wider.
+    float roomFrom(const engine::Collider& foe) const;
     void onJumpRequested();
     void onCrouchRequested();
     void crouch();

@@ -87,6 +87,16 @@ void PlayerBehaviour::move() {
     controller->move(keptOffFoes(movement * delta).withY(rise));
 }
 
+float PlayerBehaviour::roomFrom(const Collider& foe) const {
+    // `foeRoom` is measured for a foe of a man's size. A bigger one's arms and head reach out as much farther from its
+    // body: at the same room from the boss, whose body is over twice as wide, he walked into its chest.
+    constexpr float manSizedRadius = 0.38f;
+    const Bounds body = foe.bounds();
+    const float size = std::max(body.extents.x, body.extents.z) / manSizedRadius;
+    const float own = controller->radius();
+    return own + (foeRoom - own) * std::max(size, 1.0f);
+}
+
 Vec3 PlayerBehaviour::keptOffFoes(Vec3 step) const {
     static const LayerMask npcs = LayerMask::named({"Npc"});
     Vec3 kept = step.withY(0);
@@ -106,7 +116,7 @@ Vec3 PlayerBehaviour::keptOffFoes(Vec3 step) const {
         const Vec3 way = toFoe / gap;
         const float towards = dot(kept, way);
         // Up to the edge of its room, and no further; what goes aside of it is kept.
-        const float allowed = std::max(gap - foeRoom, 0.0f);
+        const float allowed = std::max(gap - roomFrom(*body), 0.0f);
         if (towards <= allowed || towards < ahead * kept.length()) continue;
         kept -= way * (towards - allowed);
     }

@@ -1,9 +1,11 @@
 #include "game/shooter/UI/HurtFlash.h"
 
 #include "engine/Scene/Scene.h"
+#include "engine/Ui/Label.h"
 #include "engine/Ui/Picture.h"
 #include "engine/Ui/WidgetGroup.h"
 #include "game/UI/ProgressBar.h"
+#include "game/shooter/Health/KillerCollider.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
@@ -19,7 +21,13 @@ void HurtFlash::Subscribe() {
 void HurtFlash::onStart() {
     if (const Ref<PlayerBehaviour> player = PlayerBehaviour::instance) lastHealth = player->GetCurrentHP();
     fillColor = healthFill->color;
+    if (dangerText) dangerText->object().setActive(false);
     show(0);
+}
+
+void HurtFlash::OnStartHiding() {
+    // Stands apart from the glow, whose fading it would share; it is put away with it.
+    if (dangerText) dangerText->object().setActive(false);
 }
 
 void HurtFlash::onHealthChanged() {
@@ -49,7 +57,28 @@ void HurtFlash::onUpdate() {
     } else {
         beatPhase = 0;
     }
-    show(std::max(flash, beat));
+    show(std::max({flash, beat, warnOfDanger(health)}));
+}
+
+float HurtFlash::warnOfDanger(float health) {
+    const float secondsLeft = KillerCollider::PlayerSecondsLeft();
+    const bool inDanger = health > 0 && std::isfinite(secondsLeft);
+    if (dangerText) {
+        dangerText->object().setActive(inDanger);
+        if (inDanger) {
+            const int seconds = static_cast<int>(std::ceil(secondsLeft));
+            std::string text = fmt::format("{}: {} s", KillerCollider::PlayerWarning(), seconds);
+            if (dangerText->text != text) dangerText->text = std::move(text);
+        }
+    }
+    if (!inDanger) {
+        dangerPhase = 0;
+        return 0;
+    }
+    // Starts at the top of a beat, so that the first frame in the place already shows it.
+    const float glow = lerp(dangerGlow * restShare, dangerGlow, 0.5f + 0.5f * std::cos(dangerPhase * 2 * pi));
+    dangerPhase = std::fmod(dangerPhase + Time::delta() / std::max(dangerBeatTime, 1e-3f), 1.f);
+    return glow;
 }
 
 void HurtFlash::show(float value) {

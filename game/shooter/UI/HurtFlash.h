@@ -3,6 +3,7 @@
 #include "game/shooter/Framework/CanvasElement.h"
 
 namespace engine {
+class Label;
 class Picture;
 class WidgetGroup;
 }  // namespace engine
@@ -17,7 +18,9 @@ namespace Brackwater::UI {
 /// the screen flashes, brighter the more was lost, and fades; the health bar lights up and its heart shakes. While
 /// health is low the glow beats, faster and stronger the lower it is, and never goes out between beats, so that a
 /// glance at any moment sees it from the first point under the threshold on. It runs on game time, so it stands still
-/// in the pause menu. Place it on a widget over the whole screen with a `WidgetGroup`, which it fades.
+/// in the pause menu. While the player stands in a place that will kill him, such as a toxic spill, the glow beats
+/// fast and a line says what the place is and the seconds that he has left, until he steps out. Place it on a widget
+/// over the whole screen with a `WidgetGroup`, which it fades.
 class HurtFlash : public CanvasElement {
 public:
     Ref<engine::WidgetGroup> glow;
@@ -34,6 +37,9 @@ public:
     /// Of `lowGlow`, that the glow keeps between beats while health is low.
     float restShare = 0.4f;
     float beatTime = 1.1f;  ///< Seconds between beats at the lowest health; twice that at `lowHealth`.
+    Ref<engine::Label> dangerText;  ///< "Toxic! Step out: 3 s", while he stands in a place that will kill him,
+    float dangerGlow = 1;  ///< and the glow at the top of each beat then,
+    float dangerBeatTime = 0.5f;  ///< and the seconds between those beats.
     Color litFill = Color::white;  ///< Of the health bar, just after a hurt.
     float litTime = 0.35f;  ///< Seconds that the bar takes to go back to its colour.
 
@@ -44,15 +50,19 @@ public:
 protected:
     void onStart() override;
     void onUpdate() override;
+    void OnStartHiding() override;
 
 private:
     void onHealthChanged();
+    /// Of the glow, beating while the player stands in a place that will kill him; and the line that says so.
+    float warnOfDanger(float health);
     void show(float value);
 
     float lastHealth = 0;
     float flash = 0;
     float lit = 0;  ///< Seconds of the bar's light that are left.
     float beatPhase = 0;
+    float dangerPhase = 0;
     float strength = 0;
     Color fillColor;
 };
