@@ -160,6 +160,19 @@ bool AINavMesh::chooseDestinationAndSpeed(Vec3& destination) {
     const float threshold = currentMinDistance + (rangeToTargetReached ? currentDistanceToTargetOffset : 0);
     moveToTargetActive = currentDistanceToTarget > threshold;
     const float approach = approachFactor(currentDistanceToTarget);
+    if (const std::optional<Vec3> place = crosshairLinePlace()) {
+        if (!walkToCrosshairLine(*place)) {
+            // Standing on the line counts as arrived, however far the place lies beyond the stop distance.
+            moveToTargetActive = false;
+            return standStill();
+        }
+        destination = *place;
+        navSpeed = smoothSpeedWhenCloseToTarget ? approach : 1;
+        followingTarget = true;
+        rangeToTargetReached = false;
+        return true;
+    }
+    goingToCrosshairLine = false;
     if (moveToTargetActive || leavingSpaceToPartner) {
         destination = onTarget;
         navSpeed = smoothSpeedWhenCloseToTarget && !leavingSpaceToPartner ? approach : 1;
@@ -175,12 +188,58 @@ bool AINavMesh::chooseDestinationAndSpeed(Vec3& destination) {
         return true;
     }
 
+    return standStill();
+}
+
+bool AINavMesh::standStill() {
     moveNavMesh(Vec3::zero, false, false);
     followingTarget = usingSamplePosition = false;
     if (targetIsObject) removeTarget();
     if (useMinDistanceOffsetItTargetReached) rangeToTargetReached = true;
     showPathLine(false);
     return false;
+}
+
+std::optional<Vec3> AINavMesh::crosshairLinePlace() const {
+    if (leavingSpaceToPartner || targetIsFriendly || targetIsObject) return std::nullopt;
+    if (currentDistanceToTarget >= standOnCrosshairLineWithin) return std::nullopt;
+    return placeOnCrosshairLine(currentMinDistance);
+}
+
+bool AINavMesh::walkToCrosshairLine(Vec3 place) {
+    // Once there it stays until the line has moved well away, so that it does not shuffle with every turn of the
+    // view; on its way it walks on until it stands on the place.
+    const Vec3 off = place - currentPosition;
+    const float offSideways = Vec3(off.x, 0, off.z).length();
+    const float arrival = crosshairLineTolerance / 3;
+    // Nor does it stay farther from him than the place is: a fist that reaches him from there would miss.
+    const Vec3 placeFromTarget = place - targetCurrentPosition;
+    const bool fartherOff = currentDistanceToTarget > Vec3(placeFromTarget.x, 0, placeFromTarget.z).length() + arrival;
+    goingToCrosshairLine = fartherOff || offSideways > (goingToCrosshairLine ? arrival : crosshairLineTolerance);
+    return goingToCrosshairLine;
+}
+
+std::optional<Vec3> AINavMesh::placeOnCrosshairLine(float reach) const {
+    const Ref<playerController> player = currentTarget->getComponent<playerController>();
+    if (!player || player->isCharacterUsedByAI() || !player->isPlayerAiming() || !player->getPlayerCameraObject())
+        return std::nullopt;
+    const Ref<playerCamera> rig = player->getPlayerCameraObject()->getComponent<playerCamera>();
+    if (!rig || !rig->getCameraTransform()) return std::nullopt;
+
+    // On the ground, the line of the crosshair runs from the camera along its forward; the body stands beside it.
+    const Transform& camera = *rig->getCameraTransform();
+    const Vec3 along = Vec3(camera.forward().x, 0, camera.forward().z).normalized();
+    if (along == Vec3::zero) return std::nullopt;
+    const Vec3 body = targetCurrentPosition;
+    const Vec3 fromBody = Vec3(camera.position().x - body.x, 0, camera.position().z - body.z);
+
+    // The point of the line at `reach` from the body, in front of him; where the line passes farther off than
+    // that, or hardly ahead of him, the point of the line a little ahead of him.
+    const float abeam = -dot(fromBody, along);  // From the camera along the line to beside the body.
+    const float square = abeam * abeam - fromBody.lengthSquared() + reach * reach;
+    float distanceAlong = abeam + crosshairLinePlaceAhead;
+    if (square > 0) distanceAlong = std::max(distanceAlong, abeam + std::sqrt(square));
+    return Vec3(camera.position().x, body.y, camera.position().z) + along * distanceAlong;
 }
 
 Vec3 AINavMesh::awayFromTarget() const {
@@ -302,7 +361,14 @@ Vec3 AINavMesh::guidedMove(Vec3 move) {
 }
 
 void AINavMesh::updateAIControllerInputValues() {
-    playerControllerManager->Move(AIMoveInput);
+    if (!goingToCrosshairLine) {
+        playerControllerManager->Move(AIMoveInput);
+        return;
+    }
+    // It walks round to the crosshair's line rather than on at him, where facing him would take it.
+    AINavMeshMoveInfo walkRound = AIMoveInput;
+    walkRound.lookAtTarget = walkRound.strafeModeActive = false;
+    playerControllerManager->Move(walkRound);
 }
 
 void AINavMesh::updateAICameraInputValues() {

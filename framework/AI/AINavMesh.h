@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/AI/navigationMeshWalker.h"
 
 namespace Velmora {
@@ -31,6 +33,16 @@ public:
         0.5f;  ///< Of the stop distance, once, after `enableHalfMinDistance`.
     float minDistanceToTargetNotVisibleClamp = 1.5f;  ///< ...but not below this.
     float minDistanceToRunFromTarget = 10;  ///< How far ahead of itself a fleeing AI heads.
+
+    // Standing on the crosshair of a player it attacks
+    /// Within this many metres of a player who aims and whom it attacks, the AI comes round to stand on the line of
+    /// his crosshair at its stop distance, rather than where it came in: an over-the-shoulder camera looks past
+    /// whoever stands straight in front of his body. 0 leaves it where it arrives.
+    float standOnCrosshairLineWithin = 0;
+    /// Metres in front of the player's body that the place keeps at least, where the stop distance is shorter than
+    /// the camera's offset to the side and no point of the line lies at that distance.
+    float crosshairLinePlaceAhead = 0.5f;
+    float crosshairLineTolerance = 0.35f;  ///< Metres off the place before the AI walks over to it again.
 
     // Look
     bool ignoreLookAtTargetDirection = false;  ///< Neither `lookAtTaget` nor a pause touch the record's look.
@@ -99,6 +111,7 @@ public:
     bool usingSamplePosition = false;
     Vec3 targetOffset;
     bool canReachCurrentTarget = false;  ///< The last path was complete.
+    bool goingToCrosshairLine = false;  ///< Walking to the place on the target's crosshair line.
 
     // Resume and life
     bool AIDead = false;
@@ -218,6 +231,15 @@ private:
     /// From the target to the character.
     Vec3 awayFromTarget() const;
     float stopDistance();
+    /// The place on the line of the target player's crosshair, `reach` metres from him; none unless the target is
+    /// a player who aims.
+    std::optional<Vec3> placeOnCrosshairLine(float reach) const;
+    /// The place on the crosshair's line, where the AI is near enough to a player whom it attacks.
+    std::optional<Vec3> crosshairLinePlace() const;
+    /// Answers true while the AI has yet to walk to the place.
+    bool walkToCrosshairLine(Vec3 place);
+    /// Stands where it is; answers false for `chooseDestinationAndSpeed`.
+    bool standStill();
     void keepPathToDestination(Vec3 destination);
     /// Where the nearest reachable point is looked for: the second-to-last corner of the path.
     Vec3 sampleProbe() const;
