@@ -77,9 +77,10 @@ std::string actionKeyHints::shownKeyName(const std::string& keyName) {
     // The brackets are read by their marks, as they are printed on the keys.
     if (keyName == "LeftBracket") shown = "[";
     if (keyName == "RightBracket") shown = "]";
-    // The mouse's buttons as the key hints on the buttons name them: "LMB", "RMB".
-    if (keyName.starts_with("Mouse"))
-        if (const std::optional<Key> key = inputManager::keyFromName(keyName)) shown = shortName(*key);
+    // The mouse's buttons and the keys with long names read as the key hints on the buttons and the game's HUD name
+    // them: "LMB", "Esc", "Enter". Letters, digits and marks keep the name that the table gives them.
+    if (const std::optional<Key> key = inputManager::keyFromName(keyName))
+        if (std::string chip = shortName(*key); chip.size() > 1 && chip.size() < shown.size()) shown = chip;
     // A key with a name of its own in the game language, such as Space, is shown by that name; letters and digits
     // have none in the table and stay as they are.
     if (gameLanguageSelector::isCheckLanguageActive())
