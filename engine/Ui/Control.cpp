@@ -2,6 +2,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Ui/Picture.h"
+#include "engine/Ui/Pointer.h"
 #include "engine/Ui/PointerEvent.h"
 #include "engine/Ui/WidgetGroup.h"
 #include "engine/Ui/WidgetPainter.h"
@@ -38,9 +39,11 @@ bool Control::isPressedOnIt() const {
 }
 
 void Control::onEnable() {
-    pressCount = 0;
-    pressedBy.clear();
-    strayed.clear();
+    // A press that is still under way when it is shown again stays with it and clicks it as it is let go, as with a
+    // question put again under a finger held on its answer; one that ended while it was away is over at once, so that
+    // a hold button does not act on its return. Whether the finger is still on it is told as it comes onto it again.
+    pressedBy.removeWhere([this](int pointer) { return !Pointer::isPressing(object(), pointer); });
+    strayed = pressedBy;
     hovered = false;
     sunk = lit = 0;
 }
@@ -56,17 +59,14 @@ void Control::onPointerExit(PointerEvent& event) {
 }
 
 void Control::onPointerDown(PointerEvent& event) {
-    if (!accepts(event) || (admitsPress && !admitsPress(event))) return;
-    ++pressCount;
+    if (!accepts(event) || (admitsPress && !admitsPress(event)) || pressedBy.contains(event.pointerId)) return;
     pressedBy.add(event.pointerId);
     strayed.remove(event.pointerId);
 }
 
 void Control::onPointerUp(PointerEvent& event) {
-    ownRelease = event.button == PointerButton::Left && pressedBy.contains(event.pointerId);
-    if (event.button != PointerButton::Left || pressCount == 0) return;
-    --pressCount;
-    pressedBy.remove(event.pointerId);
+    // Only the end of a press that it took is one of its own: not that of one that it turned away.
+    ownRelease = event.button == PointerButton::Left && pressedBy.remove(event.pointerId);
     strayed.remove(event.pointerId);
 }
 

@@ -31,7 +31,7 @@ public:
     void setInteractable(bool value) { interactable = value; }
     /// Its own switch and those of the groups above it.
     bool isUsable() const;
-    bool isPressed() const { return pressCount > 0; }
+    bool isPressed() const { return !pressedBy.empty(); }
     /// Pressed by a pointer that is still on it, so that letting go now would click it: a finger that went down on it
     /// and has slid off is pressing it still, but no longer clicks it.
     bool isPressedOnIt() const;
@@ -54,7 +54,6 @@ protected:
     bool releasedOwnPress() const { return ownRelease; }
 
 private:
-    int pressCount = 0;
     List<int> pressedBy;  ///< The pointers of the presses under way.
     List<int> strayed;  ///< Those of them that have left it.
     bool hovered = false;

@@ -22,7 +22,13 @@ struct OwedHook {
 };
 
 List<OwedHook> owed;
-const StateReset reset([] { owed.clear(); });
+/// What each pointer's press under way went down on, by pointer id. Pointers kept in statics go at exit, in no set
+/// order with this, so it is never freed.
+std::map<int, Ref<SceneObject>>& pressesUnderWay = *new std::map<int, Ref<SceneObject>>;
+const StateReset reset([] {
+    owed.clear();
+    pressesUnderWay.clear();
+});
 
 bool listens(const SceneObject& object, HookSet hooks) {
     return object.listensTo(hooks) && std::ranges::any_of(object.componentsView(), [&](const auto& part) {
@@ -47,6 +53,10 @@ Ref<SceneObject> nearestListener(Ref<SceneObject> object, HookSet hooks) {
 
 Pointer::Pointer(int id, PointerButton button) : event{.pointerId = id, .button = button} {}
 
+Pointer::~Pointer() {
+    if (down) pressesUnderWay.erase(event.pointerId);
+}
+
 void Pointer::moveTo(Vec2 position, Vec2 delta, Ref<SceneObject> over) {
     event.position = position;
     event.delta = delta;
@@ -61,6 +71,7 @@ void Pointer::press(int clickCount) {
     event.pressPosition = event.position;
     event.pressed = nearestListener(event.hovered, pressHooks);
     event.dragged = nearestListener(event.hovered, dragHooks);
+    if (event.pressed) pressesUnderWay[event.pointerId] = event.pressed;
     send(event.pressed, Hook::PointerDown);
 }
 
@@ -103,6 +114,11 @@ void Pointer::settleReleases() {
     }
 }
 
+bool Pointer::isPressing(const SceneObject& target, int pointerId) {
+    const auto found = pressesUnderWay.find(pointerId);
+    return found != pressesUnderWay.end() && found->second == target;
+}
+
 void Pointer::hover(Ref<SceneObject> over) {
     event.hovered = over;
     // The left button hovers for the whole mouse.
@@ -127,7 +143,10 @@ void Pointer::drag() {
             return;
 
         event.dragging = true;
-        if (takesPressAway) sendEnding(std::exchange(event.pressed, nullptr), Hook::PointerUp);
+        if (takesPressAway) {
+            pressesUnderWay.erase(event.pointerId);
+            sendEnding(std::exchange(event.pressed, nullptr), Hook::PointerUp);
+        }
         send(event.dragged, Hook::BeginDrag);
     }
     send(event.dragged, Hook::Drag);
@@ -135,6 +154,7 @@ void Pointer::drag() {
 
 void Pointer::finish(bool completed) {
     if (!std::exchange(down, false)) return;
+    pressesUnderWay.erase(event.pointerId);
 
     const bool clicks = completed && event.pressed && event.pressed == nearestListener(event.hovered, pressHooks);
     sendEnding(event.pressed, Hook::PointerUp);

@@ -9,6 +9,9 @@ namespace engine {
 class Pointer {
 public:
     explicit Pointer(int id, PointerButton button = PointerButton::Left);
+    Pointer(const Pointer&) = default;
+    Pointer& operator=(const Pointer&) = default;
+    ~Pointer();
 
     /// `over` is the topmost widget at `position`.
     void moveTo(Vec2 position, Vec2 delta, Ref<SceneObject> over);
@@ -29,6 +32,8 @@ public:
     /// A widget that was hidden when its press ended hears of that once it is shown again, so that no hold button stays
     /// held. This tells those that are back.
     static void settleReleases();
+    /// Whether that pointer's press on `target` is under way, also while `target` is hidden.
+    static bool isPressing(const SceneObject& target, int pointerId);
 
 private:
     void hover(Ref<SceneObject> over);

@@ -131,6 +131,7 @@ void OpenLocationDialogPanel::OnPlayerChangedHP() {
 void OpenLocationDialogPanel::OnClickCancelButton() {
     _action = nullptr;
     Hide();
+    Declined();
 }
 
 void OpenLocationDialogPanel::OnClickApplyButton() {

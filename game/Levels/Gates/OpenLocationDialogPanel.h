@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view DIALOG_ON = "Open this location?";
     static constexpr std::string_view DIALOG_OPENED = "{} is open";
 
+    /// Raised when its question is answered by the cancel button: the player has said "Later" to what it asked.
+    Event<> Declined;
+
     float timeShow = 3;  ///< Seconds for which the hint stays.
     Ref<engine::Label> dialogText;
     Ref<engine::Label> hiderText;  ///< The location's name.

@@ -31,6 +31,13 @@ bool isPlayerInFight() {
 void ScanViewOpenLocation::onStart() {
     playerSystem = WorldSystem::currentPlayerSystem();
     if (playerSystem) playerExperienceBehavior = playerSystem->PlayerExperienceBehavior();
+    if (playerExperienceBehavior)
+        playerExperienceBehavior->OpenLocationDialogPanel()->Declined.subscribe(this,
+                                                                                &ScanViewOpenLocation::OnDeclined);
+}
+
+void ScanViewOpenLocation::OnDeclined() {
+    declinedGate = askedGate;
 }
 
 void ScanViewOpenLocation::onDisable() {
@@ -85,6 +92,7 @@ void ScanViewOpenLocation::look() {
     if (!onGate) {
         heldForFight = false;
         lookedAwayFor += timeUpdate;
+        if (lookedAwayFor >= lookAwayTime) declinedGate = nullptr;
         // One that came up as the fight ended, while the player was already turning away, was never being read: it
         // goes with the first look away, not after the grace that keeps a question that he answers.
         if (lookedAwayFor >= lookAwayTime || (askedAfterFight && dialog.object().active())) dialog.Withdraw();
@@ -93,6 +101,13 @@ void ScanViewOpenLocation::look() {
     lookedAwayFor = 0;
 
     if (!gate) return;
+    // "Later" holds for as long as the look stays on the gate: asked again at once, the player would find that his
+    // answer did nothing. Nor does a fight there promise him the question that he put off.
+    if (gate != declinedGate) declinedGate = nullptr;
+    if (declinedGate) {
+        heldForFight = false;
+        return HeldQuestionLine::Release(*this);
+    }
     if (inFight) {
         heldForFight = true;
         return HeldQuestionLine::Hold(*this, heldText);
@@ -124,6 +139,7 @@ void ScanViewOpenLocation::offer(OpenLocationCollider& gate) {
     if (location.ImageLocation) dialog.SetImage(location.ImageLocation);
     dialog.SetHiderText(location.NameLocation);
 
+    askedGate = &gate;
     dialog.SetIsOpen(gate.IsLevelUp());
     if (!gate.IsLevelUp()) return dialog.SetAction(nullptr);
     dialog.SetAction(

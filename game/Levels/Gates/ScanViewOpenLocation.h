@@ -51,6 +51,7 @@ private:
     bool isFacing(const engine::RayHit& hit, Vec3 direction) const;
     void offer(OpenLocationCollider& gate);
     void open(Ref<OpenLocationCollider> gate, const std::string& name);
+    void OnDeclined();
 
     Ref<PlayerSystem> playerSystem;
     Ref<PlayerExperienceBehavior> playerExperienceBehavior;
@@ -63,6 +64,10 @@ private:
     float readFor =
         0;  ///< Real seconds, counted in looks, for which the look has rested on the question on the screen.
     float openedAt = -engine::infinity;
+    Ref<OpenLocationCollider> askedGate;  ///< The gate of the question last put.
+    /// The gate whose question the player put off with "Later": it asks nothing more while the look rests on it, and
+    /// asks again once the look has been off it for `lookAwayTime`.
+    Ref<OpenLocationCollider> declinedGate;
     Shared<IAnalyticsProvider> _analyticsProvider;
 };
 

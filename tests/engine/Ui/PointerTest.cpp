@@ -187,6 +187,51 @@ TEST_F(PointerTest, AButtonHiddenWhileHeldIsReleasedWhenItReturns) {
     EXPECT_EQ(nextFrame(), "Fire:up ");
 }
 
+TEST_F(PointerTest, AButtonShownAgainUnderTheFingerThatHeldItIsClickedByItsRelease) {
+    show("\n  Ok: {Widget: {anchor: BottomLeft, size: 100}, Picture: , Button: }");
+    countClicks("Ok");
+    const Button& ok = get<Button>("Ok");
+    struct Case {
+        const char* what;
+        int framesHidden;
+        bool releasedWhileHidden;
+        int clicks;
+    };
+    for (const Case& test :
+         {Case{"shown again in the same frame", 0, false, 1}, Case{"shown again frames later", 3, false, 1},
+          Case{"let go while it was away", 3, true, 0}}) {
+        clicks = 0;
+        InputFeed::touchDown(0, {50, 50});
+        runFrames(2);
+        get("Ok").object().setActive(false);
+        runFrames(test.framesHidden);
+        if (test.releasedWhileHidden) InputFeed::touchUp(0);
+        runFrames(test.releasedWhileHidden ? 2 : 0);
+        get("Ok").object().setActive(true);
+        runFrames(2);
+        EXPECT_EQ(ok.isPressed(), !test.releasedWhileHidden) << test.what;
+        if (!test.releasedWhileHidden) InputFeed::touchUp(0);
+        runFrames(2);
+        EXPECT_EQ(clicks, test.clicks) << test.what;
+        EXPECT_FALSE(ok.isPressed()) << test.what;
+    }
+
+    // A finger that slid off while it was away does not count as on it when it returns.
+    InputFeed::touchDown(0, {50, 50});
+    runFrames(2);
+    get("Ok").object().setActive(false);
+    runFrames();
+    InputFeed::touchMove(0, {400, 300});
+    runFrames();
+    get("Ok").object().setActive(true);
+    runFrames();
+    EXPECT_TRUE(ok.isPressed());
+    EXPECT_FALSE(ok.isPressedOnIt());
+    InputFeed::touchUp(0);
+    runFrames(2);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(PointerTest, APressThatSlidOffAButtonStillHoldsItButWouldNotClickIt) {
     show("\n  Ok: {Widget: {anchor: BottomLeft, size: 100}, Picture: , Button: }");
     countClicks("Ok");

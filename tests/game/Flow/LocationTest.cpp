@@ -99,9 +99,13 @@ TEST_F(LocationTest, AGateOpensForOneLevelPointAndOtherwiseOnlyGivesAHint) {
     run(1.5s);
     EXPECT_EQ(textOf("GateDialog/Title"), "Docks");
     EXPECT_EQ(textOf("GateDialog/Text"), "Open this location?");
+    // "Later" holds while the look stays on the gate; it asks again once the look has been elsewhere.
     tap("GateDialog/Decline");
     EXPECT_EQ(record.availableLevel, 1);
-    run(0.5s);
+    run(1.5s);
+    EXPECT_FALSE(shown("GateDialog"));
+    goTo({20, 0, 20});
+    goTo({0, 0, 0});
     tap("GateDialog/Accept");
     EXPECT_FALSE(findObject("First"));
     EXPECT_TRUE(shown("Beyond"));
