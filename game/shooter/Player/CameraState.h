@@ -245,8 +245,10 @@ private:
     static List<std::pair<Vec3, KillerPart>> killerOutline(const Body& fallen, Vec3 chest, Vec3 across);
     /// Somebody stands within `characterRoom` of the camera at `eye`; `byLook`, what is drawn of him does.
     static bool crowds(Vec3 eye, bool byLook);
-    /// Begins to draw from where the camera stands to `view`.
-    void drawTo(const View& view);
+    /// Begins to draw from where the camera stands to `view`, swinging round the body at `body` where walls let it.
+    void drawTo(const View& view, Vec3 body);
+    /// Where the camera stands, and how it is turned, at `share` of its way from `from` to `to`.
+    View swungAt(float share) const;
     /// Stands the camera at `view` at once.
     void placeAt(const View& view);
     /// With `clearOfButtons` and `clearOfTitle`, the killer stands where the buttons of the screen after a death, and
@@ -291,6 +293,8 @@ private:
     View from;  ///< Where the camera stood as it began to draw back.
     float fromFieldOfView = 0;  ///< Degrees, as it began to draw back.
     std::optional<View> to;
+    /// The body that the camera swings round on its way to `to`; none where it goes straight.
+    std::optional<Vec3> swingRound;
 };
 
 }  // namespace Brackwater
