@@ -1046,7 +1046,7 @@ void NoMovementState::OnUpdate() {
             openPlaces.clear();
             roomyPlaces.clear();
             surroundings.reset();
-            const std::optional<View> view = framingWithKiller(fallen, inPicture);
+            const std::optional<View> view = framingKillerAnew(fallen, inPicture);
             const bool same = view && distance(view->position, to->position) < 0.01f;
             killerMissedAt = view && !same ? std::nullopt : fallen.killer;
             if (view && !same) {
@@ -1423,6 +1423,21 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
             return both;
     if (killerSpoilt) *killerSpoilt = spoilt.has_value();
     return spoilt;
+}
+
+std::optional<NoMovementState::View> NoMovementState::framingKillerAnew(const Body& fallen,
+                                                                        bool clearOfTitleOnly) const {
+    // As the first look does: clear of the title from the side, turned aside if need be, before any view from above.
+    // Searched by pitch alone, a raider who walked up to the body was looked down on from over it, a figure behind the
+    // buttons, where a view from the side had him beside the body.
+    for (const bool roomByLook : {true, false})
+        for (const Pitches pitches : {Pitches::FromTheSide, Pitches::FromAbove}) {
+            if (const std::optional<View> both = framingWithKiller(fallen, true, false, false, pitches, roomByLook))
+                return both;
+            if (const std::optional<View> both = framingTurnedAside(fallen, pitches, roomByLook)) return both;
+        }
+    if (clearOfTitleOnly) return std::nullopt;
+    return framingWithKiller(fallen, false, false, true);
 }
 
 std::optional<NoMovementState::View> NoMovementState::framingAlone(const Body& fallen,

@@ -224,6 +224,9 @@ private:
     std::optional<View> framingTurnedAside(const Body& fallen, Pitches pitches = Pitches::All,
                                            std::optional<bool> roomByLookOnly = std::nullopt,
                                            bool movedWithPost = false) const;
+    /// A view that frames the killer anew, once he has walked on: as `framing` looks, from the side first, but never
+    /// one that leaves him out; with `clearOfTitleOnly`, only one that keeps him clear of the death screen's title.
+    std::optional<View> framingKillerAnew(const Body& fallen, bool clearOfTitleOnly) const;
     static bool tries(Pitches pitches, const Search& search);
     /// A view of the body that leaves his killer out: wholly out of the picture, or wholly in it beside the body, a
     /// big one. `spoilt` takes the first view where what is drawn of him is partly in it, or see-through.
