@@ -1,6 +1,8 @@
 #include "game/shooter/Player/CameraState.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <span>
 
 #include "engine/Animation/Animator.h"
@@ -124,6 +126,12 @@ constexpr float vehicleZoomSpeed = 2;
 /// him.
 constexpr float fallTime = 0.9f;
 constexpr float deathFramingTime = 1.2f;
+/// As it draws back from one view of the body to another, the camera swings round the body, rather than straight
+/// across: from one side of it to the other, the way across passed over the body looking past it, the body under the
+/// buttons and his killer out of the picture, or looked straight down. The swing is tried at this many places for
+/// walls; and it keeps to the straight way from within this many metres of straight over the body.
+constexpr int swingChecks = 8;
+constexpr float swingLeastReach = 0.3f;
 /// Metres above his feet of the middle of a fallen body, and its length, and the height of a killer's chest.
 constexpr float fallenBodyHeight = 0.3f;
 constexpr float fallenBodyLength = 1.6f;
@@ -1006,7 +1014,7 @@ void NoMovementState::OnUpdate() {
         // up over the body, would only find none again.
         bool spoilt = false;
         const std::optional<View> view = framing(fallen, &spoilt);
-        if (view) drawTo(*view);
+        if (view) drawTo(*view, fallen.middle);
         if (spoilt || !view) killerFadedAt = fallen.killer;
         if (!view) killerMissedAt = fallen.killer;
     }
@@ -1020,14 +1028,14 @@ void NoMovementState::OnUpdate() {
         const bool movedOn = fallen.killer && (!killerMissedAt || distance(*killerMissedAt, *fallen.killer) > 1);
         if (crowds(brackwaterCamera->cameraTransform->position(), false)) {
             // Somebody has come to stand against the camera: the boss, say, that walks round after the kill.
-            if (const std::optional<View> view = framing(fallen)) drawTo(*view);
+            if (const std::optional<View> view = framing(fallen)) drawTo(*view, fallen.middle);
         } else if (fallen.killer && (!killerFadedAt || distance(*killerFadedAt, *fallen.killer) > 1) &&
                    fadesKiller(fallen)) {
             // What is drawn of him has come over the body, as the boss's arms do as he rears up after the kill, and
             // the camera draws him see-through there: it looks for a view anew, once until he moves on.
             killerFadedAt = fallen.killer;
             const std::optional<View> view = framing(fallen);
-            if (view && distance(view->position, to->position) >= 0.01f) drawTo(*view);
+            if (view && distance(view->position, to->position) >= 0.01f) drawTo(*view, fallen.middle);
         } else if (const bool inPicture = movedOn && showsKiller(fallen, false);
                    movedOn && (!inPicture || (walkedOn(fallen) && !showsKiller(fallen, true)))) {
             // Walked on, in under the title, he is framed anew only where a view keeps him clear of it; where none
@@ -1038,27 +1046,57 @@ void NoMovementState::OnUpdate() {
             openPlaces.clear();
             roomyPlaces.clear();
             surroundings.reset();
-            const std::optional<View> view = framingWithKiller(fallen, inPicture);
+            const std::optional<View> view = framingKillerAnew(fallen, inPicture);
             const bool same = view && distance(view->position, to->position) < 0.01f;
             killerMissedAt = view && !same ? std::nullopt : fallen.killer;
             if (view && !same) {
                 killerFramedAt = fallen.killer;
-                drawTo(*view);
+                drawTo(*view, fallen.middle);
             }
         }
     }
-    brackwaterCamera->cameraTransform->setPose(lerp(from.position, to->position, share),
-                                               slerp(from.rotation, to->rotation, share));
+    const View swung = swungAt(share);
+    brackwaterCamera->cameraTransform->setPose(swung.position, swung.rotation);
     // Killed through a scope, or pulled in by walls, it widens or narrows to its own view as it draws back.
     brackwaterCamera->camera()->fieldOfView = lerp(fromFieldOfView, to->fieldOfView, share);
 }
 
-void NoMovementState::drawTo(const View& view) {
+void NoMovementState::drawTo(const View& view, Vec3 body) {
     const Transform& eye = *brackwaterCamera->cameraTransform;
     from = {eye.position(), eye.rotation()};
     fromFieldOfView = brackwaterCamera->camera()->fieldOfView;
     to = view;
     drawnFrom = Time::now();
+    swingRound = body;
+    // Where the swing round the body would pass behind a wall, it goes straight across instead.
+    for (int step = 1; step < swingChecks; ++step)
+        if (!seesFrom(swungAt(float(step) / swingChecks).position, body)) {
+            swingRound.reset();
+            break;
+        }
+}
+
+NoMovementState::View NoMovementState::swungAt(float share) const {
+    const auto straight = [&] {
+        return View{lerp(from.position, to->position, share), slerp(from.rotation, to->rotation, share)};
+    };
+    if (!swingRound) return straight();
+    const Vec3 pivot = *swingRound;
+    const Vec3 fromOffset = from.position - pivot, toOffset = to->position - pivot;
+    const float fromReach = fromOffset.withY(0).length(), toReach = toOffset.withY(0).length();
+    // From straight over the body the way round it has no heading to start from.
+    if (fromReach < swingLeastReach || toReach < swingLeastReach) return straight();
+    const float fromHeading = std::atan2(fromOffset.x, fromOffset.z);
+    float turn = std::atan2(toOffset.x, toOffset.z) - fromHeading;
+    turn = std::remainder(turn, 2 * std::numbers::pi_v<float>);
+    const float heading = fromHeading + turn * share;
+    const float reach = lerp(fromReach, toReach, share);
+    const Vec3 position =
+        pivot + Vec3(std::sin(heading) * reach, lerp(fromOffset.y, toOffset.y, share), std::cos(heading) * reach);
+    // Turned from looking at the body as each end is, so that the body stays where the ends have it in the picture.
+    const Quat fromTurn = Quat::lookRotation(-fromOffset).inverse() * from.rotation;
+    const Quat toTurn = Quat::lookRotation(-toOffset).inverse() * to->rotation;
+    return View{position, Quat::lookRotation(pivot - position) * slerp(fromTurn, toTurn, share)};
 }
 
 void NoMovementState::placeAt(const View& view) {
@@ -1066,6 +1104,7 @@ void NoMovementState::placeAt(const View& view) {
     fromFieldOfView = view.fieldOfView;
     to = view;
     drawnFrom = Time::now() - deathFramingTime;
+    swingRound.reset();
     brackwaterCamera->cameraTransform->setPose(view.position, view.rotation);
     brackwaterCamera->camera()->fieldOfView = view.fieldOfView;
 }
@@ -1384,6 +1423,21 @@ std::optional<NoMovementState::View> NoMovementState::framing(const Body& fallen
             return both;
     if (killerSpoilt) *killerSpoilt = spoilt.has_value();
     return spoilt;
+}
+
+std::optional<NoMovementState::View> NoMovementState::framingKillerAnew(const Body& fallen,
+                                                                        bool clearOfTitleOnly) const {
+    // As the first look does: clear of the title from the side, turned aside if need be, before any view from above.
+    // Searched by pitch alone, a raider who walked up to the body was looked down on from over it, a figure behind the
+    // buttons, where a view from the side had him beside the body.
+    for (const bool roomByLook : {true, false})
+        for (const Pitches pitches : {Pitches::FromTheSide, Pitches::FromAbove}) {
+            if (const std::optional<View> both = framingWithKiller(fallen, true, false, false, pitches, roomByLook))
+                return both;
+            if (const std::optional<View> both = framingTurnedAside(fallen, pitches, roomByLook)) return both;
+        }
+    if (clearOfTitleOnly) return std::nullopt;
+    return framingWithKiller(fallen, false, false, true);
 }
 
 std::optional<NoMovementState::View> NoMovementState::framingAlone(const Body& fallen,

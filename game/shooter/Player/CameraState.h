@@ -224,6 +224,9 @@ private:
     std::optional<View> framingTurnedAside(const Body& fallen, Pitches pitches = Pitches::All,
                                            std::optional<bool> roomByLookOnly = std::nullopt,
                                            bool movedWithPost = false) const;
+    /// A view that frames the killer anew, once he has walked on: as `framing` looks, from the side first, but never
+    /// one that leaves him out; with `clearOfTitleOnly`, only one that keeps him clear of the death screen's title.
+    std::optional<View> framingKillerAnew(const Body& fallen, bool clearOfTitleOnly) const;
     static bool tries(Pitches pitches, const Search& search);
     /// A view of the body that leaves his killer out: wholly out of the picture, or wholly in it beside the body, a
     /// big one. `spoilt` takes the first view where what is drawn of him is partly in it, or see-through.
@@ -245,8 +248,10 @@ private:
     static List<std::pair<Vec3, KillerPart>> killerOutline(const Body& fallen, Vec3 chest, Vec3 across);
     /// Somebody stands within `characterRoom` of the camera at `eye`; `byLook`, what is drawn of him does.
     static bool crowds(Vec3 eye, bool byLook);
-    /// Begins to draw from where the camera stands to `view`.
-    void drawTo(const View& view);
+    /// Begins to draw from where the camera stands to `view`, swinging round the body at `body` where walls let it.
+    void drawTo(const View& view, Vec3 body);
+    /// Where the camera stands, and how it is turned, at `share` of its way from `from` to `to`.
+    View swungAt(float share) const;
     /// Stands the camera at `view` at once.
     void placeAt(const View& view);
     /// With `clearOfButtons` and `clearOfTitle`, the killer stands where the buttons of the screen after a death, and
@@ -291,6 +296,8 @@ private:
     View from;  ///< Where the camera stood as it began to draw back.
     float fromFieldOfView = 0;  ///< Degrees, as it began to draw back.
     std::optional<View> to;
+    /// The body that the camera swings round on its way to `to`; none where it goes straight.
+    std::optional<Vec3> swingRound;
 };
 
 }  // namespace Brackwater
