@@ -42,6 +42,7 @@ void deathFall::fall() {
     if (bestTurn != 0) transform().setRotation(Quat::angleAxis(bestTurn, Vec3::up) * transform().rotation());
     standing = body->localRotation();
     fallen = true;
+    if (standingCollider) standingCollider->setEnabled(false);
     restart(tipping, tip(bestAngle));
 }
 
@@ -50,6 +51,7 @@ void deathFall::standUp() {
     tipping.stop();
     body->setLocalRotation(standing);
     fallen = false;
+    if (standingCollider) standingCollider->setEnabled(true);
 }
 
 float deathFall::room(Vec3 direction) const {

@@ -96,6 +96,11 @@ void ragdollActivator::die(Vec3 damagePosition) {
     if (playerControllerManager) playerControllerManager->ragdollCurrentlyActive = true;
     eventOnEnterRagdoll();
     playerState = healthState::dead;
+    // A death in the middle of getting up ends it: the return of control would hand the dead body its input back.
+    if (enableBehaviour) {
+        enableBehaviour = false;
+        setGetUpAnimatorBools(false);
+    }
 
     if (weaponsManager) {
         carryinWeaponsPreviously = weaponsManager->isPlayerCarringWeapon();
