@@ -70,7 +70,8 @@ public:
     /// Metres between his body's upright axis and a standing foe's of a man's size (more for a bigger one, such as the
     /// boss) within which he walks no nearer to one ahead of his step, within `foeAheadAngle` degrees of it: its arms,
     /// held out before it, would reach into his body and its head into his. He slides past it instead; one that steps
-    /// up to him is not pushed off, and he passes between two that stand beside his way as before.
+    /// up to him is not pushed off, and he passes between two that stand beside his way as before. One whose feet
+    /// stand more than half his height over or under his own, on another level, keeps him from nothing.
     float foeRoom = 1.15f;
     float foeAheadAngle = 45;
     /// Game seconds in which a question put to him is read and answered: a foe that runs at him from no farther than

@@ -110,6 +110,8 @@ Vec3 PlayerBehaviour::keptOffFoes(Vec3 step) const {
         if (!body.as<CharacterController>()) continue;
         const Ref<CombatUnit> unit = body->getComponent<CombatUnit>();
         if (!unit || unit->IsDeath() || !CombatUnitMy->IsEnemy(unit)) continue;
+        // One at the foot of a ramp that he walks along, or up on a balcony over him, reaches no part of him.
+        if (std::abs(body->transform().position().y - feet.y) > controller->height() / 2) continue;
         const Vec3 toFoe = (body->transform().position() - feet).withY(0);
         const float gap = toFoe.length();
         if (gap <= 0) continue;

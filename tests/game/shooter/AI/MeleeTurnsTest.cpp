@@ -73,8 +73,6 @@ protected:
                 EXPECT_GT(distance(places[i].withY(0), places[j].withY(0)), least)
                     << "asked by numbers " << i + 1 << " and " << j + 1;
     }
-    /// Seconds until `foe`, asked each frame where to wait with `reach`, may strike; twice the longest lull where it
-    /// never may.
     /// A waiting place within `reach` of him, nearer the camera than he is, whose chest the picture shows by the
     /// crosshair in the middle of it.
     static void expectByTheCrosshairNearTheCamera(Vec3 place, float reach) {
@@ -86,6 +84,8 @@ protected:
         const Vec3 seen = camera->worldToViewport(place + Vec3::up * turns().chestHeight);
         EXPECT_NEAR(seen.x, 0.5f, 0.05f);
     }
+    /// Seconds until `foe`, asked each frame where to wait with `reach`, may strike; twice the longest lull where it
+    /// never may.
     static float secondsUntilItMayStrike(ZombieBehaviour& foe, float reach) {
         const float start = Time::now();
         const float longest = 2 * turns().longestLull;

@@ -294,7 +294,9 @@ TEST_F(PlayerTest, LeavesTheScopeViewWhenItLeavesPlay) {
     EXPECT_FALSE(player().IsAiming());
 }
 
-TEST_F(PlayerTest, StopsShortOfAFoeAheadButWalksUpToAFriendAndPastAFoeBesideHisWay) {
+TEST_F(PlayerTest, StopsShortOfAFoeAheadButWalksUpToAFriendAndPastAFoeBesideHisWayOrOnAnotherLevel) {
+    // A foe two metres under his feet, as one that waits below a ramp that he walks along, or over his head, as on a
+    // balcony, reaches no part of him: he walks over or under it.
     struct Case {
         int alliance;
         Vec3 at;
@@ -303,7 +305,8 @@ TEST_F(PlayerTest, StopsShortOfAFoeAheadButWalksUpToAFriendAndPastAFoeBesideHisW
     };
     const float room = player().foeRoom;
     for (const Case& test : {Case{1, {0, 0, 2.5f}, room - 0.05f, room + 0.05f, false},
-                             Case{0, {0, 0, 2.5f}, 0.7f, 0.8f, false}, Case{1, {0.8f, 0, 2.5f}, 0.7f, room, true}}) {
+                             Case{0, {0, 0, 2.5f}, 0.7f, 0.8f, false}, Case{1, {0.8f, 0, 2.5f}, 0.7f, room, true},
+                             Case{1, {0, -2, 2.5f}, 0, 0.1f, true}, Case{1, {0, 2, 2.5f}, 0, 0.1f, true}}) {
         player().transform().setPosition(Vec3::zero);
         SceneObject& body = spawn(fmt::format(R"(
 layer: Npc
@@ -323,9 +326,10 @@ CombatUnit:
             nearest = std::min(nearest, between.withY(0).length());
         }
         InputController::VerticalMovement = 0;
-        EXPECT_GE(nearest, test.nearest) << test.alliance << " at " << test.at.x;
-        EXPECT_LE(nearest, test.farthest) << test.alliance << " at " << test.at.x;
-        EXPECT_EQ(player().transform().position().z > test.at.z, test.passes) << test.alliance << " at " << test.at.x;
+        const std::string name = fmt::format("{} at [{}, {}]", test.alliance, test.at.x, test.at.y);
+        EXPECT_GE(nearest, test.nearest) << name;
+        EXPECT_LE(nearest, test.farthest) << name;
+        EXPECT_EQ(player().transform().position().z > test.at.z, test.passes) << name;
         destroyNow(body);
     }
 }
