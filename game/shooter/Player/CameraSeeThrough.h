@@ -364,6 +364,9 @@ private:
     /// Of the posts and pillars in the way this frame, those that stand from the bottom of the picture to its top, so
     /// near the camera that a ghost of one is a smear down the screen: they go out of the picture whole.
     List<Ref<engine::Renderer>> acrossTheView;
+    /// Of the buildings in the way this frame, those whose room he stands in, seen from beyond its wall: they fade
+    /// only up to his depth, and are drawn whole beyond it.
+    List<Ref<engine::Renderer>> roomAround;
     float ownBodyShare = 1;  ///< What the player's body keeps while it makes way, by why it does.
 };
 
