@@ -893,6 +893,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     findSlenderInTheWay(eye, inTheWay);
     findClothInTheWay(eye, inTheWay);
     findRoomAroundCamera(eye, inTheWay);
+    findRoomBesideCamera(eye, inTheWay);
     findGateBarsInTheWay(eye, inTheWay);
     findPostsAtCrosshair(eye, inTheWay);
     const Camera& camera = *rig->camera();
@@ -1236,6 +1237,32 @@ void CameraSeeThrough::findRoomAroundCamera(Vec3 eye, List<Ref<Renderer>>& inThe
             inTheRoom = standsWithin(*piece);
         if (inTheRoom) continue;
         addRenderersBelow(*near, inTheWay);
+    }
+}
+
+void CameraSeeThrough::findRoomBesideCamera(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
+    if (sceneryLayers == LayerMask::none) return;
+    // Looking in at the door at him, from outside beside it, the camera has the front wall at its side: the door post
+    // cuts off his gun arm, and the wall beyond the post takes half the picture. The building makes way as it does for
+    // the camera beyond its wall, faded only as far as he stands.
+    const Camera& camera = *rig->camera();
+    const Vec3 chest = rig->target->position() + Vec3::up * targetHeight;
+    const float playerDepth = camera.worldToViewport(chest).z;
+    List<Ref<Transform>> weighed;
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+        const Ref<Transform> owner = near->transform();
+        if (near->isTrigger() || owner->isWithin(rig->target) || weighed.contains(owner)) continue;
+        const Bounds box = near->bounds();
+        if (nearestDepth(camera, box) >= playerDepth || visibleViewShare(camera, box) <= besideShare) continue;
+        weighed.add(owner);
+        const std::optional<Bounds> room = roomOf(near->object());
+        // He is within its walls, in the room or in its doorway, under its roof; the camera is out of them.
+        if (!room || room->contains(eye) || !room->contains(chest) ||
+            !Physics::castRay(chest, Vec3::up, room->max().y + roofOverWalls - chest.y, sceneryLayers,
+                              Triggers::Ignore))
+            continue;
+        addRenderersBelow(*near, inTheWay);
+        addRenderersBelow(*near, roomAround);
     }
 }
 

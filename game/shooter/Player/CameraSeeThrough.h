@@ -283,6 +283,9 @@ private:
     /// The building whose room the camera stands in, with him outside it or in its doorway: all of it, as where the
     /// camera looks out at him through its front.
     void findRoomAroundCamera(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The building whose room he stands in, where the camera stands outside it and a wall of it beside the camera,
+    /// nearer than he stands, fills much of the view: at the door post, as he walks in.
+    void findRoomBesideCamera(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// The closed doors of a gateway that the camera stands beyond and looks through at him: their bars and the board
     /// across them, a metre from the lens, would stand as dark stripes over his figure.
     void findGateBarsInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
