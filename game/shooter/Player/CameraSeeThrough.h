@@ -104,7 +104,10 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// out of it whole, since a ghost of it would be a band down the screen, as does one beside that line, nearer than
 /// he stands, that spans the picture so; so is the wall of a room that he stands in,
 /// where the camera stands beyond it, outside or in the next shop
-/// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
+/// (`isRoomWallAcross`), with the whole building, which fades only as far as he stands and is drawn whole beyond him,
+/// so that the room round him still reads as a room, and which makes way so too where he stands in its room or its
+/// doorway and its wall beside the camera, outside, fills much of the view; and so is the wall of a room that the
+/// camera has gone into, with
 /// him outside against it or in the next room (`isOuterWallAcross`), which goes out of the picture whole with its
 /// building, since a ghost of a wall across the whole view would wash it out pale.
 /// So are the low things, a crate or a barrel, between it and his legs, or right beside the camera, nearer than he
