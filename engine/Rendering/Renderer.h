@@ -22,6 +22,9 @@ public:
     /// Below 1, it is faded evenly to this share of its colour, whatever its materials, and shows only its nearest
     /// faces: what stands behind it shows through, as the player does through a body between it and the camera.
     float shownShare = 1;
+    /// Metres ahead of the camera beyond which, while it is faded, it is drawn whole: a room seen from beyond its near
+    /// wall keeps its far walls, and only what stands between the lens and that depth shows through. 0 fades it all.
+    float wholeBeyond = 0;
 
     Renderer();
     ~Renderer() override;

@@ -98,8 +98,19 @@ private:
     int waveCount() const { return setting->autoPointCreatorDatas.count(); }
     bool isBossUnit(const CombatUnit& unit) const;
     bool isBossWave(const AutoPointCreatorData& wave) const;
-    /// Where the units of `wave` come out: at the point whose turn it is, but for a boss.
+    /// Where the units of `wave` come out: at the point whose turn it is, but for a boss, and for foes of the player
+    /// where he would see them come out of nothing.
     Arrival arrivalOf(const AutoPointCreatorData& wave) const;
+    /// Its units are foes of the player.
+    bool isFoeWave(const AutoPointCreatorData& wave) const;
+    /// Whether the camera sees the hips or the head of one who stands on `ground`, in the picture and with nothing
+    /// between.
+    bool isInSight(Vec3 ground, const engine::Camera& camera) const;
+    /// Where `point` lies in his sight, as in the open before the shut bars of a gate, the nearest walkable ground
+    /// round it out of his sight, with room for a foe and a way from there to him: foes come out from behind the
+    /// sandbags, a pier or a tent, rather than out of thin air before his eyes. None where the point lies out of sight,
+    /// or where no such ground lies near it.
+    std::optional<Arrival> hiddenArrivalNear(Vec3 point) const;
     /// Open ground ahead of the player, at `bossDistance` or nearer, where a boss is seen to come out.
     std::optional<Arrival> bossArrival() const;
     /// `spot`, lowered onto the navigation mesh, when a boss may come out there, no nearer the player than `least`:

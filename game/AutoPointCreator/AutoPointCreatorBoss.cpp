@@ -5,6 +5,7 @@
 #include "engine/Vehicles/VehicleBody.h"
 #include "game/AutoPointCreator/AutoPointCreator.h"
 #include "game/AutoPointCreator/CreatePoint.h"
+#include "game/shooter/AI/CombatUnit.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
 
 using namespace engine;
@@ -38,6 +39,15 @@ constexpr float viewMargin = 0.2f;
 /// middle of the picture, and find the open ground beside a piece or a booth that stands a few steps before him.
 constexpr float turns[] = {0, 12, -12, 24, -24, 30, -30};
 constexpr float nearerStep = 3.5f;
+/// Metres above the ground of a foe of the waves at which the camera sees it: its hips and its head. And its girth.
+constexpr float unitHeights[] = {0.8f, 1.7f};
+constexpr float unitRadius = 0.4f;
+/// Where the point of a wave lies in the player's sight, the rings of ground round it, a step apart out to a reach,
+/// where its foes come out of his sight instead, and how many bearings are tried on each.
+constexpr float hiddenStep = 1.5f, hiddenReach = 12;
+constexpr int hiddenBearings = 12;
+/// Metres by which that ground may lie nearer to him than the point does.
+constexpr float hiddenNearer = 2;
 
 /// The car that the player drives, or none.
 Ref<VehicleBody> drivenBy(const PlayerBehaviour& player) {
@@ -74,8 +84,56 @@ AutoPointCreator::Arrival AutoPointCreator::arrivalOf(const AutoPointCreatorData
     if (isBossWave(wave)) {
         if (const std::optional<Arrival> seen = bossArrival()) return *seen;
         if (const Ref<CreatePoint> ahead = bossPoint()) point = ahead;
+    } else if (isFoeWave(wave)) {
+        if (const std::optional<Arrival> hidden = hiddenArrivalNear(point->transform().position())) return *hidden;
     }
     return {point->transform().position(), point->transform().rotation()};
+}
+
+bool AutoPointCreator::isFoeWave(const AutoPointCreatorData& wave) const {
+    const Ref<CombatUnit> unit = wave.prefab ? wave.prefab->getComponentInChildren<CombatUnit>() : nullptr;
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    return unit && player && player->CombatUnitMy && unit->IsEnemy(player->CombatUnitMy);
+}
+
+bool AutoPointCreator::isInSight(Vec3 ground, const Camera& camera) const {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    if (!player) return false;
+    Transform& body = bodyOf(*player);
+    const Vec3 eye = camera.transform().position();
+    const float behind = distance(eye, body.position());
+    for (const float height : unitHeights) {
+        const Vec3 part = ground + Vec3::up * height;
+        const Vec3 seen = camera.worldToViewport(part);
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+        if (!isBlocked(eye, part, body, std::min(behind, distance(eye, part)))) return true;
+    }
+    return false;
+}
+
+std::optional<AutoPointCreator::Arrival> AutoPointCreator::hiddenArrivalNear(Vec3 point) const {
+    const Ref<PlayerBehaviour> player = PlayerBehaviour::GetInstance();
+    const Ref<Camera> camera = Camera::main();
+    if (!player || !camera || !isInSight(point, *camera)) return std::nullopt;
+    const Vec3 feet = bodyOf(*player).position();
+    const float pointFar = Vec3(point.x - feet.x, 0, point.z - feet.z).length();
+    for (float reach = hiddenStep; reach <= hiddenReach + 0.01f; reach += hiddenStep)
+        for (int bearing = 0; bearing < hiddenBearings; ++bearing) {
+            const Vec3 way = Quat::angleAxis(360.0f * bearing / hiddenBearings, Vec3::up) * Vec3::forward;
+            const std::optional<Vec3> ground = Navigation::nearestPoint(point + way * reach, hiddenStep);
+            if (!ground || std::abs(ground->y - point.y) > groundStep) continue;
+            // No nearer to him than the point by much, so that the wave is not on him any sooner.
+            if (Vec3(ground->x - feet.x, 0, ground->z - feet.z).length() < pointFar - hiddenNearer) continue;
+            if (isInSight(*ground, *camera)) continue;
+            const Vec3 lowest = *ground + Vec3::up * (unitRadius + 0.1f),
+                       highest = *ground + Vec3::up * (unitHeights[1] - unitRadius);
+            if (!Physics::overlapCapsule(lowest, highest, unitRadius, sceneryLayers(), Triggers::Ignore).empty())
+                continue;
+            if (Navigation::findPath(*ground, feet).status != PathStatus::Complete) continue;
+            const Vec3 towardsPlayer = feet - *ground;
+            return Arrival{*ground, Quat::lookRotation(Vec3(towardsPlayer.x, 0, towardsPlayer.z))};
+        }
+    return std::nullopt;
 }
 
 std::optional<AutoPointCreator::Arrival> AutoPointCreator::bossArrival() const {

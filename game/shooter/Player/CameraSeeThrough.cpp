@@ -823,6 +823,7 @@ void CameraSeeThrough::onLateUpdate() {
     covering.clear();
     inTheShot.clear();
     acrossTheView.clear();
+    roomAround.clear();
     // Construct mode, which has a view of its own, switches the rig off meanwhile.
     if (followsPlayer()) {
         hideOwnBodyInScope();
@@ -851,7 +852,10 @@ void CameraSeeThrough::hideOwnBodyInScope() const {
 
 void CameraSeeThrough::onDisable() {
     for (const auto& [renderer, share] : thinned)
-        if (renderer) renderer->shownShare = 1;
+        if (renderer) {
+            renderer->shownShare = 1;
+            renderer->wholeBeyond = 0;
+        }
     thinned.clear();
 }
 
@@ -889,6 +893,7 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     findSlenderInTheWay(eye, inTheWay);
     findClothInTheWay(eye, inTheWay);
     findRoomAroundCamera(eye, inTheWay);
+    findRoomBesideCamera(eye, inTheWay);
     findGateBarsInTheWay(eye, inTheWay);
     findPostsAtCrosshair(eye, inTheWay);
     const Camera& camera = *rig->camera();
@@ -1138,6 +1143,8 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
                 (isPillarAcross(*hit.collider, eye, body, sceneryLayers) || isWallAcross(*hit.collider, body, eye))) {
                 addRenderersBelow(*hit.collider, inTheWay);
                 if (isPillarAcross(*hit.collider, eye, body, sceneryLayers)) noteAcrossTheView(*hit.collider);
+                if (isRoomWallAcross(*hit.collider, body, eye, sceneryLayers))
+                    addRenderersBelow(*hit.collider, roomAround);
                 // From within the room, the wall that it looks out through at him spans the whole picture: a ghost of
                 // it, and of the room round the camera, would wash the view out pale. The building goes out whole.
                 if (isOuterWallAcross(*hit.collider, body, eye, sceneryLayers))
@@ -1151,8 +1158,11 @@ void CameraSeeThrough::findSlenderInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheW
     for (const Vec3 shoulder : {chestMiddle - across, chestMiddle + across})
         for (const RayHit& hit :
              Physics::castRayAll(eye, shoulder - eye, distance(eye, shoulder), sceneryLayers, Triggers::Ignore))
-            if (!hit.collider->transform().isWithin(rig->target) && isWallAcross(*hit.collider, shoulder, eye))
+            if (!hit.collider->transform().isWithin(rig->target) && isWallAcross(*hit.collider, shoulder, eye)) {
                 addRenderersBelow(*hit.collider, inTheWay);
+                if (isRoomWallAcross(*hit.collider, shoulder, eye, sceneryLayers))
+                    addRenderersBelow(*hit.collider, roomAround);
+            }
 }
 
 void CameraSeeThrough::findClothInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
@@ -1227,6 +1237,32 @@ void CameraSeeThrough::findRoomAroundCamera(Vec3 eye, List<Ref<Renderer>>& inThe
             inTheRoom = standsWithin(*piece);
         if (inTheRoom) continue;
         addRenderersBelow(*near, inTheWay);
+    }
+}
+
+void CameraSeeThrough::findRoomBesideCamera(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
+    if (sceneryLayers == LayerMask::none) return;
+    // Looking in at the door at him, from outside beside it, the camera has the front wall at its side: the door post
+    // cuts off his gun arm, and the wall beyond the post takes half the picture. The building makes way as it does for
+    // the camera beyond its wall, faded only as far as he stands.
+    const Camera& camera = *rig->camera();
+    const Vec3 chest = rig->target->position() + Vec3::up * targetHeight;
+    const float playerDepth = camera.worldToViewport(chest).z;
+    List<Ref<Transform>> weighed;
+    for (const Ref<Collider>& near : Physics::overlapSphere(eye, fillReach, sceneryLayers, Triggers::Ignore)) {
+        const Ref<Transform> owner = near->transform();
+        if (near->isTrigger() || owner->isWithin(rig->target) || weighed.contains(owner)) continue;
+        const Bounds box = near->bounds();
+        if (nearestDepth(camera, box) >= playerDepth || visibleViewShare(camera, box) <= besideShare) continue;
+        weighed.add(owner);
+        const std::optional<Bounds> room = roomOf(near->object());
+        // He is within its walls, in the room or in its doorway, under its roof; the camera is out of them.
+        if (!room || room->contains(eye) || !room->contains(chest) ||
+            !Physics::castRay(chest, Vec3::up, room->max().y + roofOverWalls - chest.y, sceneryLayers,
+                              Triggers::Ignore))
+            continue;
+        addRenderersBelow(*near, inTheWay);
+        addRenderersBelow(*near, roomAround);
     }
 }
 
@@ -1624,6 +1660,11 @@ void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
         if (!renderer->getComponentInParent<MakesWayForPlayer>()) thinned.try_emplace(renderer, renderer->shownShare);
 
     const float step = Time::delta() * (1 - std::min(shownShare, sceneryShownShare)) / std::max(fadeTime, 1e-3f);
+    // The room that he stands in, looked into from beyond its wall, fades only as far as he stands: its far and side
+    // walls, its ceiling and what stands along them show whole round him, as a room, and he through the near wall.
+    // Faded all through, it left him out in the open, with the sky and the dunes beyond where its walls had been.
+    const float roomDepth =
+        followsPlayer() ? rig->camera()->worldToViewport(rig->target->position() + Vec3::up * targetHeight).z : 0;
     for (auto entry = thinned.begin(); entry != thinned.end();) {
         auto& [renderer, share] = *entry;
         if (!renderer) {
@@ -1633,6 +1674,7 @@ void CameraSeeThrough::fade(const List<Ref<Renderer>>& inTheWay) {
         share = moveTowards(
             share, inTheWay.contains(renderer) ? shareInTheWay(*renderer, lens.contains(renderer)) : 1.0f, step);
         renderer->shownShare = share;
+        renderer->wholeBeyond = roomDepth > 0 && roomAround.contains(renderer) ? roomDepth : 0;
         entry = share >= 1 ? thinned.erase(entry) : std::next(entry);
     }
 }

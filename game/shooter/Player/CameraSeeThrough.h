@@ -104,7 +104,10 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// out of it whole, since a ghost of it would be a band down the screen, as does one beside that line, nearer than
 /// he stands, that spans the picture so; so is the wall of a room that he stands in,
 /// where the camera stands beyond it, outside or in the next shop
-/// (`isRoomWallAcross`), with the whole building, and so is the wall of a room that the camera has gone into, with
+/// (`isRoomWallAcross`), with the whole building, which fades only as far as he stands and is drawn whole beyond him,
+/// so that the room round him still reads as a room, and which makes way so too where he stands in its room or its
+/// doorway and its wall beside the camera, outside, fills much of the view; and so is the wall of a room that the
+/// camera has gone into, with
 /// him outside against it or in the next room (`isOuterWallAcross`), which goes out of the picture whole with its
 /// building, since a ghost of a wall across the whole view would wash it out pale.
 /// So are the low things, a crate or a barrel, between it and his legs, or right beside the camera, nearer than he
@@ -283,6 +286,9 @@ private:
     /// The building whose room the camera stands in, with him outside it or in its doorway: all of it, as where the
     /// camera looks out at him through its front.
     void findRoomAroundCamera(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
+    /// The building whose room he stands in, where the camera stands outside it and a wall of it beside the camera,
+    /// nearer than he stands, fills much of the view: at the door post, as he walks in.
+    void findRoomBesideCamera(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
     /// The closed doors of a gateway that the camera stands beyond and looks through at him: their bars and the board
     /// across them, a metre from the lens, would stand as dark stripes over his figure.
     void findGateBarsInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay) const;
@@ -364,6 +370,9 @@ private:
     /// Of the posts and pillars in the way this frame, those that stand from the bottom of the picture to its top, so
     /// near the camera that a ghost of one is a smear down the screen: they go out of the picture whole.
     List<Ref<engine::Renderer>> acrossTheView;
+    /// Of the buildings in the way this frame, those whose room he stands in, seen from beyond its wall: they fade
+    /// only up to his depth, and are drawn whole beyond it.
+    List<Ref<engine::Renderer>> roomAround;
     float ownBodyShare = 1;  ///< What the player's body keeps while it makes way, by why it does.
 };
 

@@ -274,6 +274,32 @@ TEST_F(MeshDrawingTest, AFadedThingShowsThroughAWideFadedOneInFrontOfIt) {
     EXPECT_GT(over.g, 0.06f);
 }
 
+TEST_F(MeshDrawingTest, ARendererFadedUpToADepthIsDrawnWholeBeyondIt) {
+    camera.backgroundColor = Color::blue;
+    // A room round the camera, open to it, and a wall across it: the room reaches nearer than the wall, so the wall is
+    // drawn first, and the depth that it lays down must not hide the room's back wall.
+    MeshRenderer& room = place(Primitive::Cube, {0, 0, 3}, Color::red);
+    room.transform().setLocalScale(Vec3::one * 10);
+    room.material()->doubleSided = true;
+    MeshRenderer& wall = place(Primitive::Quad, {0, 0, 2}, Color::green);
+    wall.transform().setLocalScale(Vec3::one * 4);
+    wall.shownShare = 0;
+    const Color back = colorAt(ahead);
+    EXPECT_GT(back.r, 0.3f);
+
+    wall.shownShare = 0.3f;
+    room.shownShare = 0.3f;
+    const Color fadedThrough = colorAt(ahead);
+    EXPECT_LT(fadedThrough.r, 0.6f * back.r);
+    for (MeshRenderer* faded : {&room, &wall}) faded->wholeBeyond = 4;
+    // The back wall, 8 m off, is whole behind the faded wall; the wall, 2 m off, still fades over it.
+    const Color seen = colorAt(ahead);
+    EXPECT_NEAR(seen.r, 0.7f * back.r, 0.05f);
+    EXPECT_GT(seen.g, 0.05f);
+    for (MeshRenderer* faded : {&room, &wall}) faded->wholeBeyond = 9;
+    EXPECT_TRUE(looks(colorAt(ahead), fadedThrough));
+}
+
 TEST_F(MeshDrawingTest, ATransparentSurfaceFadesByItsColoursAlphaWhateverItsBlend) {
     camera.backgroundColor = Color::blue;
     MeshRenderer& front = place(Primitive::Quad, {0, 0, 2}, Color::red, Shading::Transparent);

@@ -11,7 +11,7 @@ const Material& materialOf(const Renderer& renderer, int part) {
     return material ? *material : Material::standard();
 }
 
-Appearance resolve(const Material& material, Color tint, float rendererShare) {
+Appearance resolve(const Material& material, Color tint, float rendererShare, float wholeBeyond) {
     const bool outlined = material.shading == Shading::Outline;
     const bool stippledMaterial = material.shading == Shading::Stippled;
     const bool stippled = stippledMaterial;
@@ -26,7 +26,8 @@ Appearance resolve(const Material& material, Color tint, float rendererShare) {
                         .stippled = stippled,
                         .shownShare = stippled ? share : 1,
                         .stippleSize = stippled ? std::max(material.stippleSize, 1.0f) : 1,
-                        .opacity = clamp01(rendererShare)},
+                        .opacity = clamp01(rendererShare),
+                        .wholeBeyond = rendererShare < 1 ? std::max(wholeBeyond, 0.0f) : 0},
             .paint = {material.color * tint, material.tiling, material.offset, material.shading == Shading::Hologram},
             .outlineColor = material.outlineColor,
             .outlineWidth = outlined ? material.outlineWidth : 0};
@@ -41,11 +42,11 @@ Surface Surface::sprite(Shared<Texture> texture, bool onTop) {
 
 Appearance Appearance::of(const Renderer& renderer, int part) {
     const Material& material = materialOf(renderer, part);
-    if (renderer.properties.empty()) return resolve(material, renderer.tint, renderer.shownShare);
+    if (renderer.properties.empty()) return resolve(material, renderer.tint, renderer.shownShare, renderer.wholeBeyond);
 
     Material overridden = material;
     overridden.apply(renderer.properties);
-    return resolve(overridden, renderer.tint, renderer.shownShare);
+    return resolve(overridden, renderer.tint, renderer.shownShare, renderer.wholeBeyond);
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ struct Surface {
     /// Below 1 it is faded evenly by this much over what lies behind it, showing only its nearest faces, as a solid
     /// does whose renderer makes way.
     float opacity = 1;
+    /// Metres ahead of the eye beyond which a faded surface is drawn whole; 0 fades all of it.
+    float wholeBeyond = 0;
 
     /// That of particles, ribbons and draw lists.
     static Surface sprite(Shared<Texture> texture, bool onTop = false);

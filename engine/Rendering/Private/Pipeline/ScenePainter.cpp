@@ -51,6 +51,11 @@ void clearBackground(const Camera& camera, const Color* backdrop) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+/// Faded only up to a depth, and drawn whole beyond it.
+bool isFadedNear(const Surface& surface) {
+    return surface.opacity < 1 && surface.wholeBeyond > 0;
+}
+
 void applyState(const Surface& surface) {
     enable(GL_CULL_FACE, !surface.doubleSided);
     enable(GL_DEPTH_TEST, !surface.onTop);
@@ -188,14 +193,30 @@ void ScenePainter::drawSky() {
 }
 
 void ScenePainter::drawBatches(const std::vector<Batch>& batches, const QualitySettings& quality) {
+    // What lies beyond the depth within which a surface is faded goes down first, whole and with its depth, as a
+    // solid's would, that of every such surface before the near part of any: the depth that the near faces of one lay
+    // down would hide the far faces of the next, as the front wall of a room would its back wall's lining.
+    for (const Batch& batch : batches) {
+        const Surface& surface = batch.surface;
+        if (!isFadedNear(surface)) continue;
+        const Program& program = shaders.surface(surface, quality);
+        program.use();
+        program.set("emission", {surface.emission.r, surface.emission.g, surface.emission.b});
+        if (surface.stippled) program.set("stipple", {surface.shownShare, surface.stippleSize, 0, 0});
+        program.set("fade", {surface.opacity, surface.wholeBeyond, 1, 0});
+        applyState(surface);
+        glDepthMask(GL_TRUE);
+        draw(batch);
+    }
     for (const Batch& batch : batches) {
         const Surface& surface = batch.surface;
         const Program& program = shaders.surface(surface, quality);
         program.use();
         program.set("emission", {surface.emission.r, surface.emission.g, surface.emission.b});
         if (surface.stippled) program.set("stipple", {surface.shownShare, surface.stippleSize, 0, 0});
-        if (surface.opacity < 1) program.set("fade", {surface.opacity, 0, 0, 0});
+        if (surface.opacity < 1) program.set("fade", {surface.opacity, surface.wholeBeyond, 0, 0});
         applyState(surface);
+        if (isFadedNear(surface)) program.set("fade", {surface.opacity, surface.wholeBeyond, 2, 0});
         if (surface.hidesItsInnerFaces()) {
             // Its depth goes first, so that its inner faces do not show: what shows through is only what lies behind.
             glDepthMask(GL_TRUE);

@@ -64,7 +64,9 @@ bool isStippledAway() {
 #endif
 
 #ifdef FADED
-uniform vec4 fade;  // How much of the surface shows over what lies behind it.
+// How much of the surface shows over what lies behind it; metres ahead of the eye beyond which it shows whole, or 0;
+// and which of it is drawn: 0 all, 1 what lies beyond that depth, 2 what lies nearer.
+uniform vec4 fade;
 #endif
 
 // Applies the texture, the fog and the way of blending.
@@ -94,7 +96,10 @@ vec4 compose(vec3 rgb, float alpha, float glow, float fog) {
     vec4 result = vec4(mix(rgb + emission.rgb, horizonColor.rgb, fog), 1.0);
 #endif
 #ifdef FADED
-    result *= fade.x;
+    // The w of the fragment is the inverse of its depth ahead of the eye.
+    bool beyond = fade.y > 0.0 && gl_FragCoord.w * fade.y < 1.0;
+    if ((fade.z == 1.0 && !beyond) || (fade.z == 2.0 && beyond)) discard;
+    if (!beyond) result *= fade.x;
 #endif
     return result;
 }
