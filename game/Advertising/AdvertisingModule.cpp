@@ -31,6 +31,9 @@ constexpr float stillnessCheckInterval = 0.05f;
 constexpr float quietAfterHurtFromAfar = 12;
 /// Game seconds after the player opens a gate for which a timed one waits: the foes of the new part are on their way.
 constexpr float quietAfterGateOpens = 30;
+/// Game seconds after the greeting is read before a timed card may come: a card that fell due while he lay dead would
+/// otherwise come the moment "Try again" and its greeting let him go, before his first step of the new try.
+constexpr float quietAfterGreeting = 20;
 
 /// In a fight, or with a foe close by that fights someone else and turns on him next: he would come back to it from
 /// the card with his health gone. As for the questions of stands and offer points, one beyond the bars of a locked
@@ -100,6 +103,12 @@ bool isGreetingOpen() {
     return Brackwater::InfoReader::isUnderWay();
 }
 
+/// The greeting has just let him go into the visit.
+bool isVisitJustBegun() {
+    const float since = Time::now() - Brackwater::InfoReader::finishedAt();
+    return since >= 0 && since < quietAfterGreeting;
+}
+
 }  // namespace
 
 AdvertisingModule::AdvertisingModule(Shared<GrenadeModule> grenadeModule, Shared<PauseManager> pauseManager,
@@ -120,10 +129,11 @@ Routine AdvertisingModule::AdvertisingByTime() {
     // waits, on the game's clock, for the hands to rest, longer in construct mode, for a fight to end, for a question
     // to be answered and for a grenade to burst, for a gunman that hunts him from afar to lose him, and for the foes
     // behind a gate that he has just opened to come. Nor does it come over the death screen, nor over the greeting that
-    // "Try again" brings back with the visit.
+    // "Try again" brings back with the visit, nor in the first seconds after it.
     const auto stillnessWanted = [] { return isBuilding() ? StillnessWhileBuilding : StillnessBeforeTimedAd; };
     while (Input::secondsStill() < stillnessWanted() || isPlayerInDanger() || isPlayerHuntedFromAfar() ||
-           isGateJustOpened() || isQuestionOpen() || isGrenadeLive() || isPlayerDead() || isGreetingOpen())
+           isGateJustOpened() || isQuestionOpen() || isGrenadeLive() || isPlayerDead() || isGreetingOpen() ||
+           isVisitJustBegun())
         co_await seconds(stillnessCheckInterval);
     if (!_isAdRunning) ShowAd(AdKind::Interstitial);
     StartAdTimer();

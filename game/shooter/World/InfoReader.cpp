@@ -1,5 +1,6 @@
 #include "game/shooter/World/InfoReader.h"
 
+#include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/WidgetGroup.h"
 #include "game/DataSystem/PlayerSystem.h"
@@ -14,6 +15,7 @@ namespace Brackwater {
 namespace {
 
 constexpr float removalDelay = 3;
+float lastFinish = -engine::infinity;
 
 }  // namespace
 
@@ -44,6 +46,10 @@ bool InfoReader::isUnderWay() {
                                [](Ref<InfoReader> reader) { return reader->isReading(); });
 }
 
+float InfoReader::finishedAt() {
+    return lastFinish;
+}
+
 bool InfoReader::isReading() const {
     return playerSystem && !playerSystem->PlayerData().isStarted;
 }
@@ -61,6 +67,7 @@ void InfoReader::OnStart() {
 
 void InfoReader::finish() {
     playerSystem->PlayerData().isStarted = true;
+    lastFinish = Time::now();
     if (isFinishDestroy) destroy(&object(), removalDelay);
 }
 

@@ -20,6 +20,8 @@ public:
     void SetCurrentIndex(int index);
     /// Whether an active sequence of the scene has pages showing or still to come.
     static bool isUnderWay();
+    /// Game time at which the last greeting was read to its end; minus infinity before any.
+    static float finishedAt();
 
 protected:
     void onStart() override;
