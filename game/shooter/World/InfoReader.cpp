@@ -1,5 +1,6 @@
 #include "game/shooter/World/InfoReader.h"
 
+#include "engine/Core/StateReset.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/WidgetGroup.h"
@@ -15,7 +16,9 @@ namespace Brackwater {
 namespace {
 
 constexpr float removalDelay = 3;
+/// Game time at which a greeting was last read to its end. The game clock starts again with the state of a new run.
 float lastFinish = -engine::infinity;
+const StateReset reset([] { lastFinish = -engine::infinity; });
 
 }  // namespace
 

@@ -5,11 +5,14 @@
 #include "engine/Storage/Preferences.h"
 #include "game/Advertising/AdvertisingModule.h"
 #include "game/Analytics/IAnalyticsProvider.h"
+#include "game/DataSystem/PlayerSystem.h"
+#include "game/DataSystem/WorldSystem.h"
 #include "game/Modules/CashCoinsModule.h"
 #include "game/Utils/PauseManager.h"
 #include "game/Utils/PlayVFX.h"
 #include "game/Utils/Pool/ObjectPool.h"
 #include "game/shooter/Framework/Events/Events.h"
+#include "game/shooter/World/InfoReader.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -89,6 +92,20 @@ TEST_F(ServicesTest, ADueInterstitialWaitsUntilTheKeysTheMouseAndTheFingersHaveR
 
     ASSERT_TRUE(runUntil(shown, 0.3s));
     EXPECT_EQ(Time::scale(), 0);
+}
+
+TEST_F(ServicesTest, AGreetingReadInAnEarlierRunDoesNotHoldTheInterstitialOfTheNext) {
+    // Read late by the clock of its run, the greeting would fall, by the new clock, just before the first interstitial
+    // of the next run, and hold it back as though a visit had just begun there.
+    enterScene("Lesson", "objects:\ninclude: [game/scenes/range.yaml]\nedit: {Introduction: {active: true}}");
+    run(175s);
+    findComponent<Brackwater::InfoReader>()->SetCurrentIndex(99);
+    ASSERT_TRUE(WorldSystem::currentPlayerSystem()->PlayerData().isStarted);
+
+    restartGame();
+    service<AdvertisingModule>();
+    ASSERT_TRUE(runUntil([] { return findObject("Advertisement").get() != nullptr; }, 190s));
+    EXPECT_NEAR(Time::now(), 180, 1);
 }
 
 TEST_F(ServicesTest, AnAdvertisementHoldsTheGameUntilItHasGoneAndThenGoesOnAtTheScaleAskedForMeanwhile) {
