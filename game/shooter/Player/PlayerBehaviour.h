@@ -70,10 +70,14 @@ public:
     /// Metres between his body's upright axis and a standing foe's of a man's size (more for a bigger one, such as the
     /// boss) within which he walks no nearer to one ahead of his step, within `foeAheadAngle` degrees of it: its arms,
     /// held out before it, would reach into his body and its head into his. He slides past it instead; one that steps
-    /// up to him is not pushed off, and he passes between two that stand beside his way as before. One whose feet
-    /// stand more than half his height over or under his own, on another level, keeps him from nothing.
+    /// up to him is not pushed off. One whose feet stand more than half his height over or under his own, on another
+    /// level, keeps him from nothing.
     float foeRoom = 1.15f;
     float foeAheadAngle = 45;
+    /// Metres between his body and that of a foe beside his way, farther aside than `foeAheadAngle`, that he keeps as
+    /// he passes it: a hand's breadth, so that he goes round it rather than brush through its arms, and still passes
+    /// between two that stand a little more than two bodies apart.
+    float foeBesideGap = 0.2f;
     /// Game seconds in which a question put to him is read and answered: a foe that runs at him from no farther than
     /// its run covers in them strikes before he is done with it.
     float questionTime = 4;
@@ -230,11 +234,13 @@ private:
     Vec3 localVelocity() const;
     void updateGravity();
     void move();
-    /// `step` without what of it would take him nearer than `foeRoom` to a foe ahead of it.
+    /// `step` without what of it would take him nearer than `foeRoom` to a foe ahead of it, or than `foeBesideGap`
+    /// between the bodies to one beside it.
     Vec3 keptOffFoes(Vec3 step) const;
     /// Metres between his axis and `foe`'s that he keeps while walking at it: `foeRoom` for a foe of a man's size, and
-    /// as much more for a bigger one as its body is wider.
-    float roomFrom(const engine::Collider& foe) const;
+    /// as much more for a bigger one as its body is wider; or, where it stands beside his way, the two bodies and
+    /// `foeBesideGap`.
+    float roomFrom(const engine::Collider& foe, bool ahead) const;
     void onJumpRequested();
     void onCrouchRequested();
     void crouch();

@@ -87,14 +87,15 @@ void PlayerBehaviour::move() {
     controller->move(keptOffFoes(movement * delta).withY(rise));
 }
 
-float PlayerBehaviour::roomFrom(const Collider& foe) const {
+float PlayerBehaviour::roomFrom(const Collider& foe, bool ahead) const {
     // `foeRoom` is measured for a foe of a man's size. A bigger one's arms and head reach out as much farther from its
     // body: at the same room from the boss, whose body is over twice as wide, he walked into its chest.
     constexpr float manSizedRadius = 0.38f;
     const Bounds body = foe.bounds();
-    const float size = std::max(body.extents.x, body.extents.z) / manSizedRadius;
+    const float radius = std::max(body.extents.x, body.extents.z);
     const float own = controller->radius();
-    return own + (foeRoom - own) * std::max(size, 1.0f);
+    if (!ahead) return own + radius + foeBesideGap;
+    return own + (foeRoom - own) * std::max(radius / manSizedRadius, 1.0f);
 }
 
 Vec3 PlayerBehaviour::keptOffFoes(Vec3 step) const {
@@ -117,9 +118,10 @@ Vec3 PlayerBehaviour::keptOffFoes(Vec3 step) const {
         if (gap <= 0) continue;
         const Vec3 way = toFoe / gap;
         const float towards = dot(kept, way);
-        // Up to the edge of its room, and no further; what goes aside of it is kept.
-        const float allowed = std::max(gap - roomFrom(*body), 0.0f);
-        if (towards <= allowed || towards < ahead * kept.length()) continue;
+        // Up to the edge of its room, and no further; what goes aside of it is kept. Brushing past one beside his way,
+        // his body would go through its arms, held out at him: he keeps a hand's breadth off its body there.
+        const float allowed = std::max(gap - roomFrom(*body, towards >= ahead * kept.length()), 0.0f);
+        if (towards <= allowed) continue;
         kept -= way * (towards - allowed);
     }
     return kept.withY(step.y);

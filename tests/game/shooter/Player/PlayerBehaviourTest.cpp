@@ -296,7 +296,8 @@ TEST_F(PlayerTest, LeavesTheScopeViewWhenItLeavesPlay) {
 
 TEST_F(PlayerTest, StopsShortOfAFoeAheadButWalksUpToAFriendAndPastAFoeBesideHisWayOrOnAnotherLevel) {
     // A foe two metres under his feet, as one that waits below a ramp that he walks along, or over his head, as on a
-    // balcony, reaches no part of him: he walks over or under it.
+    // balcony, reaches no part of him: he walks over or under it. One beside his way he passes a hand's breadth off,
+    // not brushing through its arms.
     struct Case {
         int alliance;
         Vec3 at;
@@ -304,9 +305,11 @@ TEST_F(PlayerTest, StopsShortOfAFoeAheadButWalksUpToAFriendAndPastAFoeBesideHisW
         bool passes;  ///< He ends the walk beyond it.
     };
     const float room = player().foeRoom;
-    for (const Case& test : {Case{1, {0, 0, 2.5f}, room - 0.05f, room + 0.05f, false},
-                             Case{0, {0, 0, 2.5f}, 0.7f, 0.8f, false}, Case{1, {0.8f, 0, 2.5f}, 0.7f, room, true},
-                             Case{1, {0, -2, 2.5f}, 0, 0.1f, true}, Case{1, {0, 2, 2.5f}, 0, 0.1f, true}}) {
+    const float beside = 0.34f + 0.38f + 0.2f;  // The two bodies and a hand's breadth between them.
+    for (const Case& test :
+         {Case{1, {0, 0, 2.5f}, room - 0.05f, room + 0.05f, false}, Case{0, {0, 0, 2.5f}, 0.7f, 0.8f, false},
+          Case{1, {0.8f, 0, 2.5f}, beside - 0.05f, room, true}, Case{1, {0.5f, 0, 2.5f}, beside - 0.05f, room, true},
+          Case{1, {0, -2, 2.5f}, 0, 0.1f, true}, Case{1, {0, 2, 2.5f}, 0, 0.1f, true}}) {
         player().transform().setPosition(Vec3::zero);
         SceneObject& body = spawn(fmt::format(R"(
 layer: Npc
