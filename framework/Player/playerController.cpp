@@ -352,9 +352,12 @@ void playerController::updateAIMovementVector() {
 
     if (playerIsAiming || AIStrafeModeActive) {
         if (AIEnableInputMovementOnStrafe) {
-            moveInput = playerTransform->directionToLocal(navMeshMoveInput);
-            horizontalInput = moveInput.x;
-            verticalInput = moveInput.z;
+            // The axes say how the order lies to the character's own facing, for the strafe blend; the movement
+            // itself stays the order's world direction, as every step after this one reads it.
+            moveInput = navMeshMoveInput;
+            const Vec3 local = playerTransform->directionToLocal(navMeshMoveInput);
+            horizontalInput = local.x;
+            verticalInput = local.z;
         } else {
             moveInput = navMeshMoveInput;
             horizontalInput = 0;

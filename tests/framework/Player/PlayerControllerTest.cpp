@@ -42,6 +42,24 @@ layers:
       - {from: [Airborne], to: Grounded, when: OnGround, fade: 0.1}
 )";
 
+/// A graph with only strafe clips, moving the root sideways by the strafe axes.
+constexpr const char* strafing = R"(
+type: AnimatorGraph
+floats: {Forward: 0, Turn: 0, Horizontal Strafe: 0, Vertical Strafe: 0}
+bools: [OnGround, Moving]
+clips: [{name: Stand, loop: true, length: 1}]
+layers:
+  - states:
+      - name: Strafe
+        blend: [Horizontal Strafe, Vertical Strafe]
+        motions:
+          - {clip: Stand, at: [0, 0]}
+          - {clip: Stand, at: [1, 0], velocity: [3, 0, 0]}
+          - {clip: Stand, at: [-1, 0], velocity: [-3, 0, 0]}
+          - {clip: Stand, at: [0, 1], velocity: [0, 0, 3]}
+          - {clip: Stand, at: [0, -1], velocity: [0, 0, -3]}
+)";
+
 constexpr int characterLayer = 8;
 
 /// A camera that is always in first person, where a crouch in the air slides.
@@ -54,6 +72,7 @@ class PlayerControllerTest : public EngineTest {
 protected:
     PlayerControllerTest() {
         ContentFiles::provide("locomotion.yaml", locomotion);
+        ContentFiles::provide("strafing.yaml", strafing);
         spawnFromText(R"(
 objects:
   Ground: {position: [0, -0.5, 0], BoxCollider: {size: [60, 1, 60]}}
@@ -62,7 +81,7 @@ objects:
     }
 
     /// A character standing at `at`, on a real body and animator, steered by its input's override axes.
-    playerController& spawnHero(Vec3 at = Vec3::zero) {
+    playerController& spawnHero(Vec3 at = Vec3::zero, std::string_view graph = "locomotion.yaml") {
         const std::string name = fmt::format("Hero{}", ++heroes);
         spawnFromText(fmt::format(R"(
 objects:
@@ -70,7 +89,7 @@ objects:
   Hero{0}:
     Rigidbody: {{mass: 70, useGravity: false, freezeRotation: true}}
     CapsuleCollider: {{height: 1.8, radius: 0.4}}
-    Animator: {{graph: locomotion.yaml}}
+    Animator: {{graph: {1}}}
     playerInputManager: {{playerControllerManager: .}}
     playerController:
       playerInput: .
@@ -78,7 +97,7 @@ objects:
       eventOnLand: {{Log{0}.note: landed}}
       eventOnJump: {{Log{0}.note: jumped}}
 )",
-                                  heroes));
+                                  heroes, graph));
         const Ref<SceneObject> hero = findObject(name);
         hero->setLayer(characterLayer);
         hero->transform().setPosition(at);
@@ -389,6 +408,37 @@ TEST_F(PlayerControllerTest, AnAICharacterMovesWhereMoveSendsItWhateverTheWalkSp
     run(2s);
     EXPECT_GT(at(hero).z, 3.2f);  // the full blend: walking at half speed would cover less than two metres
     EXPECT_TRUE(isNear(hero.getMoveInputDirection(), Vec3::forward, 0.05f));
+}
+
+TEST_F(PlayerControllerTest, AnAICharacterStrafesWhereTheOrderSendsItWhileFacingItsView) {
+    // Facing east, the character's right is south: told to step south, it side-steps right and keeps its face,
+    // moved by its strafe clips or, without root motion, at its own strafe speed.
+    for (const bool rootMotion : {false, true}) {
+        SCOPED_TRACE(rootMotion ? "root motion" : "no root motion");
+        playerController& hero = spawnHero({rootMotion ? -10.0f : 10.0f, 0, 0}, "strafing.yaml");
+        hero.setUseRootMotionActiveState(rootMotion);
+        hero.noRootWalkStrafeMovementSpeed = 3;
+        hero.noRootLerpSpeed = 8;
+        hero.setUsedByAIState(true);
+        hero.activateStrafeMode();  // as a fighter's brain does when it starts to circle
+        findObject("Rig")->transform().setEulerAngles({0, 90, 0});
+        AINavMeshMoveInfo order;
+        order.lookAtTarget = order.strafeModeActive = order.AIEnableInputMovementOnStrafe = true;
+        hero.Move(order);
+        run(1s);
+        ASSERT_GT(dot(hero.transform().forward(), Vec3::right), 0.95f);
+
+        const Vec3 start = at(hero);
+        order.moveInput = Vec3::back;
+        hero.Move(order);
+        run(1.5s);
+        const Vec3 moved = at(hero) - start;
+        EXPECT_LT(moved.z, -1.5f);
+        EXPECT_NEAR(moved.x, 0, 0.2f);
+        EXPECT_GT(dot(hero.transform().forward(), Vec3::right), 0.95f);
+        EXPECT_NEAR(hero.getHorizontalInput(), 1, 0.05f);
+        hero.object().setActive(false);
+    }
 }
 
 TEST_F(PlayerControllerTest, AHardLongFallHurtsBySpeedAndAirTimeUpToWhatTheCharacterHas) {
