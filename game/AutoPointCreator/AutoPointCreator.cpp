@@ -226,18 +226,25 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
     }
     if (id < 0) co_return;
 
+    // A wave stopped once some of its units were out, as by the switch that holds the NPCs, makes only the rest when
+    // it goes on, or a first-aid kit would lie twice on its spot; a wave that tops up has counted them off already.
+    int owed = setting->isSaveCount ? wanted : wanted - madeInWave;
+    // A boss that came out before the wave was stopped, and has fallen since, ends its wave: it is not made again, nor
+    // waited for.
+    if (isBossWave(wave) && madeInWave > 0) owed = 0;
     // A boss comes out where he sees it come: while he faces a wall or a shop's back, the bar says that it is coming
     // until he looks out on open ground, and only after a long wait does it go to a point of the waves.
+    const bool bossOwed = isBossWave(wave) && owed > 0;
     std::optional<Arrival> seen;
     // Taken up again past its countdown, as after construct mode, the wave has been announced afresh: the bar says
     // again that the boss is coming, rather than show a countdown that stands still.
-    if (isBossWave(wave) && !counted) OnUpdateTimeAutoCreateEvent(counterTime, wave);
+    if (bossOwed && !counted) OnUpdateTimeAutoCreateEvent(counterTime, wave);
     // Only while the view holds still: one that turns on carries the spot found to his side.
     const auto holdsStill = [&heading] {
         const std::optional<float> now = viewHeading(), before = std::exchange(heading, now);
         return now && before && std::abs(deltaAngle(*before, *now)) <= bossSteadyTurn;
     };
-    if (isBossWave(wave))
+    if (bossOwed)
         for (float waited = 0; !(holdsStill() && (seen = bossArrival())) && waited < bossPatience;
              waited += bossLookStep) {
             co_await beat.next(bossLookStep);
@@ -247,9 +254,6 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
             }
         }
     const Arrival place = seen ? *seen : arrivalOf(wave);
-    // A wave stopped once some of its units were out, as by the switch that holds the NPCs, makes only the rest when
-    // it goes on, or a first-aid kit would lie twice on its spot; a wave that tops up has counted them off already.
-    const int owed = setting->isSaveCount ? wanted : wanted - madeInWave;
     for (int made = 0; made < owed; ++made) {
         OnCreateGameObject(place, wave.prefab, world, id, -1);
         ++madeInWave;

@@ -48,6 +48,10 @@ constexpr float hiddenStep = 1.5f, hiddenReach = 12;
 constexpr int hiddenBearings = 12;
 /// Metres by which that ground may lie nearer to him than the point does.
 constexpr float hiddenNearer = 2;
+/// Metres from the bars of a shut gate within which a foe of the waves does not come out on ground found near its
+/// point, nor the boss on ground found ahead of the player: one that appears in a gateway's mouth, or beside its posts,
+/// looks to have come through the bars.
+constexpr float gateClearance = 4;
 
 /// The car that the player drives, or none.
 Ref<VehicleBody> drivenBy(const PlayerBehaviour& player) {
@@ -75,6 +79,12 @@ bool isBlocked(Vec3 from, Vec3 to, Transform& body, float passed = 0) {
         return hit.distance >= passed && !hit.collider->transform().isWithin(body);
     };
     return Physics::castRay(from, to - from, distance(from, to), sceneryLayers(), Triggers::Ignore, counts).has_value();
+}
+
+/// Whether a shut gate lies within `gateClearance` of the ground: an open one is gone.
+bool isByShutGate(Vec3 ground) {
+    static const LayerMask gates = LayerMask::named({"Gate"});
+    return !Physics::overlapSphere(ground + Vec3::up * unitHeights[0], gateClearance, gates, Triggers::Ignore).empty();
 }
 
 }  // namespace
@@ -124,7 +134,7 @@ std::optional<AutoPointCreator::Arrival> AutoPointCreator::hiddenArrivalNear(Vec
             if (!ground || std::abs(ground->y - point.y) > groundStep) continue;
             // No nearer to him than the point by much, so that the wave is not on him any sooner.
             if (Vec3(ground->x - feet.x, 0, ground->z - feet.z).length() < pointFar - hiddenNearer) continue;
-            if (isInSight(*ground, *camera)) continue;
+            if (isInSight(*ground, *camera) || isByShutGate(*ground)) continue;
             const Vec3 lowest = *ground + Vec3::up * (unitRadius + 0.1f),
                        highest = *ground + Vec3::up * (unitHeights[1] - unitRadius);
             if (!Physics::overlapCapsule(lowest, highest, unitRadius, sceneryLayers(), Triggers::Ignore).empty())
@@ -161,7 +171,7 @@ std::optional<AutoPointCreator::Arrival> AutoPointCreator::bossArrival() const {
 std::optional<Vec3> AutoPointCreator::openGroundNear(Vec3 spot, Vec3 feet, const Camera& camera, float least) const {
     const std::optional<Vec3> ground = Navigation::nearestPoint(spot, groundReach);
     if (!ground || std::abs(ground->y - feet.y) > groundStep) return std::nullopt;
-    if (Vec3(ground->x - feet.x, 0, ground->z - feet.z).length() < least) return std::nullopt;
+    if (Vec3(ground->x - feet.x, 0, ground->z - feet.z).length() < least || isByShutGate(*ground)) return std::nullopt;
 
     const Vec3 seen = camera.worldToViewport(*ground + Vec3::up * sightHeights[0]);
     if (seen.z <= 0 || seen.x < viewMargin || seen.x > 1 - viewMargin || seen.y < 0 || seen.y > 1) return std::nullopt;
