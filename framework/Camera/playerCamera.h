@@ -912,6 +912,9 @@ public:
     std::optional<raisedWay> riseOverWallsWanted(float heldAt) const;
     /// Moves the camera's rise on towards what is wanted; none brings it down and out to his shoulder again.
     void riseOverWalls(std::optional<raisedWay> wanted);
+    /// Whether nothing solid lies below where the state's way would put the camera but for the wall that holds it:
+    /// a wall at the edge of the place, not one to rise over.
+    bool wallIsTheEdgeOfThePlace() const;
     /// The point that the raised camera rises round: `lead` metres ahead of the pivot across the ground.
     Vec3 raisedCentre(float lead) const;
     /// Whether the camera is one that a wall may raise: the free third-person camera of a living player, not aiming.

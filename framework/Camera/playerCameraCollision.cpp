@@ -148,6 +148,7 @@ void playerCamera::riseOverWalls(std::optional<raisedWay> wanted) {
 
 std::optional<playerCamera::raisedWay> playerCamera::riseOverWallsWanted(float heldAt) const {
     if (riseOverWallsWithin <= 0 || heldAt >= riseOverWallsWithin || !mayRiseOverWalls()) return std::nullopt;
+    if (wallIsTheEdgeOfThePlace()) return std::nullopt;
 
     float pitch = pivotCameraTransform->localRotation().eulerAngles().x;
     if (pitch > 180) pitch -= 360;
@@ -168,6 +169,18 @@ std::optional<playerCamera::raisedWay> playerCamera::riseOverWallsWanted(float h
     for (float degrees = 0; degrees < steepest; degrees += riseOverWallsStep)
         if (const std::optional<raisedWay> way = shownRaisedAt(degrees)) return way;
     return shownRaisedAt(steepest);
+}
+
+bool playerCamera::wallIsTheEdgeOfThePlace() const {
+    // Where the camera would stand but for the wall: over nothing there, the wall closes the place, as the guarded
+    // yard's fence does. Risen over it, the camera looked in from the fields outside, with the fence hiding him up to
+    // his shoulders; it comes in along its way instead.
+    // Standing in the ground beyond a bank, as in the ditch, it is in the place too.
+    const Vec3 wanted = pivotCameraPosition + directionFromPivotToCamera.normalized() * distanceToCamPositionOffset;
+    for (const Ref<Collider>& solid : Physics::overlapSphere(wanted, maxCheckDist, settings.layer, Triggers::Ignore))
+        if (!solid->body()) return false;
+    return !Physics::castRay(wanted, -playerCameraTransform->up(), infinity, settings.layer, Triggers::Ignore,
+                             [](const RayHit& hit) { return !hit.body(); });
 }
 
 Vec3 playerCamera::raisedCentre(float lead) const {
