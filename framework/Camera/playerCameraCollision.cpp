@@ -93,7 +93,10 @@ void playerCamera::checkCameraPosition() {
         // Only a wall raises it: a guard who walks through its line is no reason to look down on the player, and
         // the floor that holds it in while he looks up has to go on letting him look up.
         const bool heldByAWall = found && !found->body() && std::abs(found->normal.y) < wallSteepness;
-        riseOverWalls(riseOverWallsWanted(heldByAWall ? found->distance : reach));
+        const float heldAt = heldByAWall ? found->distance : reach;
+        std::optional<raisedWay> wanted = riseOverWallsWanted(heldAt);
+        if (swingAlongWalls(heldAt, wanted)) wanted.reset();
+        riseOverWalls(wanted);
         // The camera's way starts at the pivot, or where it rises round a point ahead of him, at that point.
         Vec3 castFrom = pivotCameraPosition;
         if (riseOverWallsAngle > 0 || riseOverWallsCentred > 0) {
@@ -127,6 +130,28 @@ void playerCamera::checkCameraPosition() {
 
     mainCameraTransform->setLocalPosition(lerp(mainCameraTransform->localPosition(), currentCamPositionOffset,
                                                clamp01(getCurrentDeltaTime() * movementLerpSpeed)));
+}
+
+bool playerCamera::swingAlongWalls(float heldAt, std::optional<raisedWay> wanted) {
+    if (swingAlongWallsPast <= 0 || (wanted && wanted->degrees <= swingAlongWallsPast)) return false;
+    // Where no rise shows him, too, as in a ditch's corner: there the camera stood in his head.
+    if (riseOverWallsWithin <= 0 || heldAt >= riseOverWallsWithin || !mayRiseOverWalls()) return false;
+    if (lookingAtTarget || !cameraCanRotate || wallIsTheEdgeOfThePlace()) return false;
+
+    // The nearest turn of the state's own way round him that leaves the camera unheld; to the right first.
+    const float reach = distanceToCamPositionOffset + extraCameraCollisionDistance;
+    for (float degrees = riseOverWallsStep; degrees <= swingAlongWallsFurthest; degrees += riseOverWallsStep) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 way = Quat::euler(0, side * degrees, 0) * directionFromPivotToCamera;
+            const std::optional<RayHit> found =
+                firstInTheWay(pivotCameraPosition, maxCheckDist, way, reach, settings.layer);
+            if (found && found->distance < riseOverWallsWithin) continue;
+            const float step = std::min(swingAsideSpeed * getCurrentDeltaTime(), degrees);
+            playerCameraTransform->rotate(Vec3::up, side * step, Space::Local);
+            return true;
+        }
+    }
+    return false;
 }
 
 void playerCamera::riseOverWalls(std::optional<raisedWay> wanted) {
