@@ -391,6 +391,13 @@ public:
     /// itself, and shows nothing of what he faces.
     float riseOverWallsLead = 0;
     float riseOverWallsLeadSpeed = 2;  ///< Metres a second that the point risen round moves ahead and back.
+    /// Degrees of that rise beyond which the camera first swings round him at `swingAsideSpeed`, to the nearest
+    /// way along the wall with `riseOverWallsWithin` of room, where one lies within `swingAlongWallsFurthest` on either
+    /// side: pressed to a ditch's bank and looking across it, the rise ended almost straight over his head, with his
+    /// hat and the ditch's floor for the picture, where a look along the ditch shows him from the side. 0 rises at
+    /// once.
+    float swingAlongWallsPast = 0;
+    float swingAlongWallsFurthest = 90;  ///< Degrees round him that the camera looks for such a way.
     Vec3 pivotCameraPosition;
     Vec3 currentCamPositionOffset;
     Vec3 directionFromPivotToCamera;
@@ -910,8 +917,15 @@ public:
     /// the nearest point ahead of it; none where a wall leaves it `riseOverWallsWithin` on the state's own way, where
     /// no rise does, or where it is not to rise.
     std::optional<raisedWay> riseOverWallsWanted(float heldAt) const;
+    /// Swings the rig round him towards a way along the wall that holds the camera `heldAt` metres from the
+    /// pivot, where the rise wanted is steeper than `swingAlongWallsPast`, or none shows him, and there is such a way;
+    /// whether it swings, rather than rise.
+    bool swingAlongWalls(float heldAt, std::optional<raisedWay> wanted);
     /// Moves the camera's rise on towards what is wanted; none brings it down and out to his shoulder again.
     void riseOverWalls(std::optional<raisedWay> wanted);
+    /// Whether nothing solid lies below where the state's way would put the camera but for the wall that holds it:
+    /// a wall at the edge of the place, not one to rise over.
+    bool wallIsTheEdgeOfThePlace() const;
     /// The point that the raised camera rises round: `lead` metres ahead of the pivot across the ground.
     Vec3 raisedCentre(float lead) const;
     /// Whether the camera is one that a wall may raise: the free third-person camera of a living player, not aiming.

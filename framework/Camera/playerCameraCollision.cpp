@@ -93,7 +93,10 @@ void playerCamera::checkCameraPosition() {
         // Only a wall raises it: a guard who walks through its line is no reason to look down on the player, and
         // the floor that holds it in while he looks up has to go on letting him look up.
         const bool heldByAWall = found && !found->body() && std::abs(found->normal.y) < wallSteepness;
-        riseOverWalls(riseOverWallsWanted(heldByAWall ? found->distance : reach));
+        const float heldAt = heldByAWall ? found->distance : reach;
+        std::optional<raisedWay> wanted = riseOverWallsWanted(heldAt);
+        if (swingAlongWalls(heldAt, wanted)) wanted.reset();
+        riseOverWalls(wanted);
         // The camera's way starts at the pivot, or where it rises round a point ahead of him, at that point.
         Vec3 castFrom = pivotCameraPosition;
         if (riseOverWallsAngle > 0 || riseOverWallsCentred > 0) {
@@ -129,6 +132,28 @@ void playerCamera::checkCameraPosition() {
                                                clamp01(getCurrentDeltaTime() * movementLerpSpeed)));
 }
 
+bool playerCamera::swingAlongWalls(float heldAt, std::optional<raisedWay> wanted) {
+    if (swingAlongWallsPast <= 0 || (wanted && wanted->degrees <= swingAlongWallsPast)) return false;
+    // Where no rise shows him, too, as in a ditch's corner: there the camera stood in his head.
+    if (riseOverWallsWithin <= 0 || heldAt >= riseOverWallsWithin || !mayRiseOverWalls()) return false;
+    if (lookingAtTarget || !cameraCanRotate || wallIsTheEdgeOfThePlace()) return false;
+
+    // The nearest turn of the state's own way round him that leaves the camera unheld; to the right first.
+    const float reach = distanceToCamPositionOffset + extraCameraCollisionDistance;
+    for (float degrees = riseOverWallsStep; degrees <= swingAlongWallsFurthest; degrees += riseOverWallsStep) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 way = Quat::euler(0, side * degrees, 0) * directionFromPivotToCamera;
+            const std::optional<RayHit> found =
+                firstInTheWay(pivotCameraPosition, maxCheckDist, way, reach, settings.layer);
+            if (found && found->distance < riseOverWallsWithin) continue;
+            const float step = std::min(swingAsideSpeed * getCurrentDeltaTime(), degrees);
+            playerCameraTransform->rotate(Vec3::up, side * step, Space::Local);
+            return true;
+        }
+    }
+    return false;
+}
+
 void playerCamera::riseOverWalls(std::optional<raisedWay> wanted) {
     if (!mayRiseOverWalls() || !(cameraCollisionAlwaysActive || currentState.cameraCollisionActive)) {
         // Aiming, or looking through his eyes, the camera's look is his: it drops at once to the state's way.
@@ -148,6 +173,7 @@ void playerCamera::riseOverWalls(std::optional<raisedWay> wanted) {
 
 std::optional<playerCamera::raisedWay> playerCamera::riseOverWallsWanted(float heldAt) const {
     if (riseOverWallsWithin <= 0 || heldAt >= riseOverWallsWithin || !mayRiseOverWalls()) return std::nullopt;
+    if (wallIsTheEdgeOfThePlace()) return std::nullopt;
 
     float pitch = pivotCameraTransform->localRotation().eulerAngles().x;
     if (pitch > 180) pitch -= 360;
@@ -168,6 +194,18 @@ std::optional<playerCamera::raisedWay> playerCamera::riseOverWallsWanted(float h
     for (float degrees = 0; degrees < steepest; degrees += riseOverWallsStep)
         if (const std::optional<raisedWay> way = shownRaisedAt(degrees)) return way;
     return shownRaisedAt(steepest);
+}
+
+bool playerCamera::wallIsTheEdgeOfThePlace() const {
+    // Where the camera would stand but for the wall: over nothing there, the wall closes the place, as the guarded
+    // yard's fence does. Risen over it, the camera looked in from the fields outside, with the fence hiding him up to
+    // his shoulders; it comes in along its way instead.
+    // Standing in the ground beyond a bank, as in the ditch, it is in the place too.
+    const Vec3 wanted = pivotCameraPosition + directionFromPivotToCamera.normalized() * distanceToCamPositionOffset;
+    for (const Ref<Collider>& solid : Physics::overlapSphere(wanted, maxCheckDist, settings.layer, Triggers::Ignore))
+        if (!solid->body()) return false;
+    return !Physics::castRay(wanted, -playerCameraTransform->up(), infinity, settings.layer, Triggers::Ignore,
+                             [](const RayHit& hit) { return !hit.body(); });
 }
 
 Vec3 playerCamera::raisedCentre(float lead) const {
