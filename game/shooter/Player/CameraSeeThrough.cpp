@@ -909,8 +909,8 @@ void CameraSeeThrough::findInTheWay(Vec3 eye, List<Ref<Renderer>>& inTheWay) {
     findCoveringFoes(camera, eye, playerDepth, inTheWay);
 
     // The player's own body where the camera stands in it, or so close that the near plane would cut it open and
-    // leave what it carries floating; and, more lightly, where it hides a gunman farther off or the boss. Otherwise it
-    // stays whole, also before a foe at close quarters.
+    // leave what it carries floating; and, more lightly, where it hides an enemy at close quarters. Otherwise it stays
+    // whole.
     const float halfHeight = camera.nearClip * std::tan(camera.fieldOfView / 2 * degreesToRadians);
     const float halfWidth = halfHeight * camera.aspect();
     const float inside = std::sqrt(camera.nearClip * camera.nearClip + halfHeight * halfHeight + halfWidth * halfWidth);
@@ -977,6 +977,7 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
         if (const auto rect = viewRect(camera, line)) gunPicture = rect;
     }
     // Across the picture, what of a far foe's width his figure hides: the capsule's, with the gun's where the two meet.
+    // A near one is wider than the gun, and one half out beside him past it is seen.
     float farFrom = low.x;
     float farTo = high.x;
     if (gunPicture && gunPicture->first.x <= high.x && gunPicture->second.x >= low.x) {
@@ -999,10 +1000,10 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
     // One that shows beside the body is seen already: thinned over it, the body would draw it inside his figure. What
     // shows is its picture, not its capsule: one that claws at his shoulder from behind has its head and arms out
     // beside him, its capsule all but hidden.
-    const auto isHiddenByBody = [&](const Collider& foe) {
-        if (!isBehindBody(foe.transform().position() + Vec3::up * targetHeight, true)) return false;
-        const float hidesFrom = farFrom;
-        const float hidesTo = farTo;
+    const auto isHiddenByBody = [&](const Collider& foe, bool far) {
+        if (!isBehindBody(foe.transform().position() + Vec3::up * targetHeight, far)) return false;
+        const float hidesFrom = far ? farFrom : low.x;
+        const float hidesTo = far ? farTo : high.x;
         const Ref<RenderRagdoll> look = foe.getComponentInParent<RenderRagdoll>();
         const std::optional<Bounds> drawn = look ? drawnBounds(*look) : std::nullopt;
         const auto seen = viewRect(camera, drawn.value_or(foe.bounds()));
@@ -1022,16 +1023,17 @@ bool CameraSeeThrough::hidesEnemy(const Camera& camera) const {
     };
     // Under a foe that covers him from the camera's side, which is thinned for him to read through, his figure stays
     // whole: thinned too, the two would be ghosts through each other with a third body behind them, one heap.
-    // One beside him, as a zombie that claws at him, stays behind his whole figure: thinned, it would be drawn inside
-    // a ghost of him, as if it stood in his body. Farther off, one that has taken him for its target and sees him, a
-    // gunman down the street, shoots him from behind his head unseen: that one shows through his figure, for him to
-    // answer it.
-    if (covering.empty())
+    if (covering.empty()) {
+        for (const Ref<Collider>& near : Physics::overlapSphere(chest, hiddenEnemyReach, bodyLayers, Triggers::Ignore))
+            if (isFoe(*near) && isHiddenByBody(*near, false)) return true;
+        // Farther off, one that has taken him for its target and sees him, a gunman down the street, shoots him from
+        // behind his head unseen: that one shows through his figure at any distance, for him to answer it.
         for (const Ref<Collider>& far :
              Physics::overlapSphere(chest, hiddenAttackerReach, bodyLayers, Triggers::Ignore))
-            if (distance(far->transform().position(), player.position()) > hiddenEnemyReach &&
-                isAttackerInSight(*far, own, chest) && isFoe(*far) && isHiddenByBody(*far))
+            if (isAttackerInSight(*far, own, chest) && isFoe(*far) &&
+                isHiddenByBody(*far, distance(far->transform().position(), player.position()) > hiddenEnemyReach))
                 return true;
+    }
 
     // Aiming a grenade, he looks along the throw over his shoulder: where it comes down far ahead, and the end of its
     // arc, lie behind his head in the picture, and his figure lets them through as it does a foe there.

@@ -136,9 +136,10 @@ bool isInRoomWallAcross(const engine::RayHit& hit, Vec3 inside, Vec3 outside, La
 /// player's own body, with what it carries, goes out of the picture while the camera stands inside it, and thins as the
 /// camera comes close to its head and shoulders, down to a faint figure that still shows where he stands, so that his
 /// head does not fill the view beside the crosshair, and goes with the camera right at his head, or where even that
-/// faint figure would fill much of the view; it is thinned lightly while it hides an enemy farther off that has him for
-/// its target and in sight, as a gunman down the street, though not while a foe covers it from the camera's side, or
-/// any part of the boss farther off, while it stands over the crosshair,
+/// faint figure would fill much of the view; it is thinned lightly while it hides an enemy close in front of it, which
+/// the camera behind the shoulder would otherwise lose behind the body just as it comes within reach, or one farther
+/// off that has him for its target and in sight, as a gunman down the street, or any part of the boss farther off,
+/// though not the one close in front while a foe covers it from the camera's side, while it stands over the crosshair,
 /// and while it hides where a grenade that he aims comes down; it is taken out of the picture while the player looks
 /// through a first-person scope. In construct mode, whose view has no player in it, the characters near the camera or
 /// filling its view make way, foes as well, and so does the scenery whose picture it stands in, and the crowns that it
@@ -204,15 +205,13 @@ public:
     /// How much of such a foe still shows: under half, so that where the two overlap his own colours lead and his
     /// figure reads through the foe's, while the foe stays plain enough to be told apart and shot at.
     float coveringShownShare = 0.4f;
-    /// Metres from the player within which an enemy stands beside him: his figure stays whole before it, so that it is
-    /// in front of him or behind him in the picture, never drawn inside a ghost of him.
+    /// Metres from the player within which an enemy that the player's body hides shows through it.
     float hiddenEnemyReach = 3;
     /// Of such an enemy's width in the picture, its head and arms too, the share that the body has to hide before it
     /// shows through the body.
     float hiddenEnemyShare = 0.7f;
-    /// Metres from the player within which an enemy farther off than `hiddenEnemyReach` that has taken him for its
-    /// target, and has him in sight, shows through his body where the body hides it: a gunman far down the street
-    /// shoots him from behind his head.
+    /// Metres from the player within which an enemy that has taken him for its target, and has him in sight, shows
+    /// through his body where the body hides it: a gunman far down the street shoots him from behind his head.
     float hiddenAttackerReach = 80;
     /// Metres from the player within which the boss shows through his body where the body hides any part of it.
     float hiddenBossReach = 30;
@@ -261,10 +260,10 @@ protected:
 private:
     void hideOwnBodyInScope() const;
     void findInTheWay(Vec3 eye, List<Ref<engine::Renderer>>& inTheWay);
-    /// An enemy beyond `hiddenEnemyReach` of the player that has taken him for its target and has him in sight stands
-    /// behind the player's body, its chest in the body's picture, and no foe `covering` it; or the boss, within
-    /// `hiddenBossReach`, has a part of its height there; or so do the marker where a grenade that he aims comes down
-    /// and the end of its arc.
+    /// An enemy within `hiddenEnemyReach` of the player stands behind the player's body, its chest in the body's
+    /// picture, and no foe `covering` it; or the boss, within `hiddenBossReach`, has a part of its height there.
+    /// Any enemy that has taken him for its target and has him in sight, from where it stands, shows so too; and so
+    /// do the marker where a grenade that he aims comes down and the end of its arc.
     bool hidesEnemy(const engine::Camera& camera) const;
     /// Whether `foe` is of a unit that has taken `own` for its target, with no wall between it and his `chest`.
     bool isAttackerInSight(const engine::Collider& foe, const Ref<CombatUnit>& own, Vec3 chest) const;
