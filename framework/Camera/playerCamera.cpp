@@ -299,21 +299,28 @@ void playerCamera::checkAimAssistTimeOut() {
 // --- The pitch and yaw step ---
 
 void playerCamera::clampLookAngle(float deltaTime) {
+    takeLookInput({horizontalInput, verticalInput});
+    keepPitchInLimits(deltaTime);
+}
+
+void playerCamera::takeLookInput(Vec2 input) {
     if (cameraCanRotate && Time::delta() != 0 && cameraCanBeUsed) {
-        lookAngle.x = horizontalInput * currentHorizontalRotationSpeed;
+        lookAngle.x = input.x * currentHorizontalRotationSpeed;
         yawNotYetTurned += lookAngle.x;
-        lookAngle.y -= verticalInput * currentVerticalRotationSpeed;
+        lookAngle.y -= input.y * currentVerticalRotationSpeed;
         if (zeroGravityModeOn) {
-            playerLookAngle = {horizontalInput * currentHorizontalRotationSpeed,
-                               verticalInput * currentVerticalRotationSpeed};
+            playerLookAngle = {input.x * currentHorizontalRotationSpeed, input.y * currentVerticalRotationSpeed};
             if (!onGround) lookAngle.y = 0;
             forwardRotationAngle = lerp(forwardRotationAngle, targetForwardRotationAngle,
                                         clamp01((currentHorizontalRotationSpeed + currentVerticalRotationSpeed) / 2));
         }
     } else {
-        lookAngle.x = 0;
+        // A paused or held camera drops the turn as well, rather than make it up when it moves again.
+        lookAngle.x = yawNotYetTurned = 0;
     }
+}
 
+void playerCamera::keepPitchInLimits(float deltaTime) {
     currentYLimits = currentState.yLimits;
     if (currentState.useYLimitsOnLookAtTargetActive && lookingAtTarget)
         currentYLimits = currentState.YLimitsOnLookAtTargetActive;

@@ -811,6 +811,7 @@ public:
     /// Turns the rig toward the character's facing; ends the reset when it is there or the player moves.
     void lookInPlayerDirection(float rotationSpeedToUse, bool rotatePlayerCameraTransform,
                                bool rotatePivotCameraTransform);
+    /// Takes this frame's camera input into the look angles and keeps the pitch within the limits in force.
     void clampLookAngle(float deltaTime);
 
     // --- Camera states ---
@@ -1132,6 +1133,9 @@ private:
     void updateLookInput();
     void rotateCamera(float yawStep);
     void rotateCameraSmoothly(float deltaTime, float yawStep);
+    /// Adds `input` times the rotation speeds to the look angles, once: the yaw to what the next physics step turns.
+    void takeLookInput(engine::Vec2 input);
+    void keepPitchInLimits(float deltaTime);
     void applyAutoRotation();
     void checkAimAssistTimeOut();
     void placeRigForThisPass(updatePass pass);
