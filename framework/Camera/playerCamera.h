@@ -163,7 +163,10 @@ public:
     typeOfCamera cameraType = typeOfCamera::free;
 
     // --- Look state ---
-    Vec2 lookAngle;  ///< x: the yaw step of each physics step; y: the accumulated pitch. Degrees.
+    Vec2 lookAngle;  ///< x: the yaw step of this frame's input; y: the accumulated pitch. Degrees.
+    /// Yaw of the frames' input that no physics step has turned yet, degrees. Each frame's step is turned once,
+    /// however many physics steps the frame has, so that a mouse move turns as far at any frame rate.
+    float yawNotYetTurned = 0;
     float horizontalInput = 0;  ///< The camera input of this frame, after auto-rotation, tilt and noise.
     float verticalInput = 0;
     Vec2 axisValues;  ///< The raw camera axes of this frame.
@@ -815,6 +818,7 @@ public:
     /// Turns the rig toward the character's facing; ends the reset when it is there or the player moves.
     void lookInPlayerDirection(float rotationSpeedToUse, bool rotatePlayerCameraTransform,
                                bool rotatePivotCameraTransform);
+    /// Takes this frame's camera input into the look angles and keeps the pitch within the limits in force.
     void clampLookAngle(float deltaTime);
 
     // --- Camera states ---
@@ -1141,8 +1145,11 @@ private:
     // The rig and its passes.
     void createRig();
     void updateLookInput();
-    void rotateCamera(float deltaTime);
-    void rotateCameraSmoothly(float deltaTime);
+    void rotateCamera(float yawStep);
+    void rotateCameraSmoothly(float deltaTime, float yawStep);
+    /// Adds `input` times the rotation speeds to the look angles, once: the yaw to what the next physics step turns.
+    void takeLookInput(engine::Vec2 input);
+    void keepPitchInLimits(float deltaTime);
     void applyAutoRotation();
     void checkAimAssistTimeOut();
     void placeRigForThisPass(updatePass pass);
