@@ -121,6 +121,9 @@ constexpr float steepestRaisedLook = 80;
 /// the most, which it nears where the camera stands straight over him.
 constexpr float raisedLookAhead = 1;
 constexpr float raisedShoulderBelowTheMiddle = 20;
+/// Metres and degrees within which the place, the wall and the pivot have to stay for the rise found to hold.
+constexpr float raiseSearchSlack = 0.01f;
+constexpr float raiseSearchTurnSlack = 0.5f;
 
 /// Metres round the box of a solid's meshes within which a ray that meets the solid meets what is drawn of it.
 constexpr float drawnHitMargin = 0.1f;
@@ -525,6 +528,7 @@ void CameraFollowState::OnEnter() {
     sight.reset();
     raisedDegrees = 0;
     raisedLook = 0;
+    lastRaiseSearch.reset();
     brackwaterCamera->cameraContainer->setLocalRotation(Quat::identity);
     pivotCurrentLocalRotation = brackwaterCamera->pivot->localEulerAngles();
     pivotCurrentLocalRotation.x = CustomExtensions::WrapAngle(pivotCurrentLocalRotation.x);
@@ -766,7 +770,20 @@ float CameraFollowState::raiseWanted(Vec3 place, const Framing& held) const {
 }
 
 CameraFollowState::Framing CameraFollowState::raiseOverWalls(Vec3 place, const Framing& held) {
-    const float wanted = raiseWanted(place, held);
+    // The search takes some tens of casts: while he stands with his back to the wall, turned the same way, what it
+    // found holds.
+    const Transform& pivot = *brackwaterCamera->pivot;
+    const RaiseSearch search{place, held.position, held.walled, pivot.position(), pivot.rotation()};
+    const bool same = lastRaiseSearch && distance(lastRaiseSearch->place, place) < raiseSearchSlack &&
+                      distance(lastRaiseSearch->held, held.position) < raiseSearchSlack &&
+                      lastRaiseSearch->walled == held.walled &&
+                      distance(lastRaiseSearch->pivot, search.pivot) < raiseSearchSlack &&
+                      angle(lastRaiseSearch->turn, search.turn) < raiseSearchTurnSlack;
+    if (!same) {
+        lastRaiseSearch = search;
+        lastRaiseWanted = raiseWanted(place, held);
+    }
+    const float wanted = lastRaiseWanted;
     raisedDegrees = moveTowards(raisedDegrees, wanted, riseSpeed * Time::delta());
     if (raisedDegrees <= 0) return held;
     return frameRaised(place, raisedDegrees);

@@ -77,6 +77,16 @@ protected:
     /// Degrees that the camera stands raised round the pivot now, and that it looks down by beyond the pivot's pitch.
     float raisedDegrees = 0;
     float raisedLook = 0;
+    /// What the last search for a rise was made for, and what it found.
+    struct RaiseSearch {
+        Vec3 place;
+        Vec3 held;
+        bool walled = false;
+        Vec3 pivot;
+        Quat turn;
+    };
+    std::optional<RaiseSearch> lastRaiseSearch;
+    float lastRaiseWanted = 0;
 
 private:
     /// Where walls let the container go on its way out to `place`, and how much of the way they leave.
