@@ -121,6 +121,12 @@ constexpr float steepestRaisedLook = 80;
 /// the most, which it nears where the camera stands straight over him.
 constexpr float raisedLookAhead = 1;
 constexpr float raisedShoulderBelowTheMiddle = 20;
+/// Of the room kept from walls, the share that a raised place has to have clear round it: a place that walls pulled in
+/// stands just that room off the wall that stopped it, and a hair either way would call it in the open, or in the wall,
+/// from one frame to the next.
+constexpr float openShare = 0.9f;
+/// Metres of open air over a raised place.
+constexpr float raisedHeadroom = 1;
 /// Metres and degrees within which the place, the wall and the pivot have to stay for the rise found to hold.
 constexpr float raiseSearchSlack = 0.01f;
 constexpr float raiseSearchTurnSlack = 0.5f;
@@ -741,7 +747,8 @@ float CameraFollowState::raiseWanted(Vec3 place, const Framing& held) const {
     // Up to a look that far down, counting the pitch that the player gives it.
     const float steepest = std::min(steepestRaisedLook - pivotCurrentLocalRotation.x, steepestRaisedLook);
     // Where it rises to, it stands in the open and sees his head and chest plainly: the way out to a raised place may
-    // pass a room's wall, which the camera at rest looks back through, into the wall itself.
+    // pass a room's wall, which the camera at rest looks back through, into the wall itself. Nor does it stand under
+    // an arch or the eaves, whose underside would fill the top of the picture.
     const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
     const Vec3 head = pivot.position();
     const Vec3 chest = head + Vec3::up * chestBelowPivot;
@@ -749,7 +756,12 @@ float CameraFollowState::raiseWanted(Vec3 place, const Framing& held) const {
         return solid->transform().isWithin(brackwaterCamera->target);
     };
     const auto inTheOpen = [&](Vec3 lens) {
-        if (!std::ranges::all_of(Physics::overlapSphere(lens, wallClearance(), walls, Triggers::Ignore), isOwn))
+        if (!std::ranges::all_of(Physics::overlapSphere(lens, wallClearance() * openShare, walls, Triggers::Ignore),
+                                 isOwn))
+            return false;
+        // A slimmer ball, clear of the wall that the place stands against, so that the cast does not pass over it.
+        if (Physics::castSphere(lens, wallClearance() * openShare / 2, Vec3::up, raisedHeadroom, walls,
+                                Triggers::Ignore))
             return false;
         return std::ranges::none_of(std::array{head, chest}, [&](Vec3 target) {
             return Physics::castRay(lens, target - lens, distance(lens, target), walls, Triggers::Ignore,
