@@ -733,7 +733,9 @@ CameraFollowState::Framing CameraFollowState::frameRaised(Vec3 place, float degr
 }
 
 float CameraFollowState::raiseWanted(Vec3 place, const Framing& held) const {
-    if (!risesOverWalls || !held.walled || std::abs(place.x) < shoulderWidth) return 0;
+    // Nor while he looks up, which brings the camera down behind him: raised, it would look down where he looks up.
+    if (!risesOverWalls || !held.walled || std::abs(place.x) < shoulderWidth || pivotCurrentLocalRotation.x < 0)
+        return 0;
     const Ref<CameraSeeThrough> seeThrough = brackwaterCamera->object().getComponent<CameraSeeThrough>();
     if (!seeThrough) return 0;
     float kept = seeThrough->shareByCloseness(held.position);
