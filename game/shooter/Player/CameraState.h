@@ -74,19 +74,6 @@ protected:
     /// Whether a wall that leaves the camera no room behind his shoulder raises it, up over the wall or along it,
     /// looking down at him. Not in the sights, where the camera's look is his aim.
     bool risesOverWalls = false;
-    /// Degrees that the camera stands raised round the pivot now, and that it looks down by beyond the pivot's pitch.
-    float raisedDegrees = 0;
-    float raisedLook = 0;
-    /// What the last search for a rise was made for, and what it found.
-    struct RaiseSearch {
-        Vec3 place;
-        Vec3 held;
-        bool walled = false;
-        Vec3 pivot;
-        Quat turn;
-    };
-    std::optional<RaiseSearch> lastRaiseSearch;
-    float lastRaiseWanted = 0;
 
 private:
     /// Where walls let the container go on its way out to `place`, and how much of the way they leave.
@@ -141,6 +128,19 @@ private:
     std::optional<Vec2> lookAt(Vec3 point, Vec3 lens) const;
 
     Vec3 pivotCurrentLocalRotation;  ///< What the pivot is steered to.
+    /// Degrees that the camera stands raised round the pivot now, and that it looks down by beyond the pivot's pitch.
+    float raisedDegrees = 0;
+    float raisedLook = 0;
+    /// What the last search for a rise was made for: the place, the framing that walls held it at, and the pivot.
+    struct RaiseSearch {
+        Vec3 place;
+        Vec3 held;
+        bool walled = false;
+        Vec3 pivot;
+        Quat turn;
+    };
+    std::optional<RaiseSearch> lastRaiseSearch;
+    float lastRaiseWanted = 0;  ///< Degrees, what that search found.
     std::optional<Vec3> sight;  ///< What the crosshair was on as the state was entered, while it is kept in view.
     float sightSince = 0;  ///< Game time.
     Vec2 sightFrom;  ///< Degrees: the yaw of the rig and the pitch of the pivot as the sight was taken.
