@@ -401,6 +401,9 @@ public:
     /// once.
     float swingAlongWallsPast = 0;
     float swingAlongWallsFurthest = 90;  ///< Degrees round him that the camera looks for such a way.
+    /// Whether the wall that holds the camera on the state's way closes the place, as the guarded yard's fence does:
+    /// a camera raised there rises along its face and never past it.
+    bool heldAtTheEdgeOfThePlace = false;
     Vec3 pivotCameraPosition;
     Vec3 currentCamPositionOffset;
     Vec3 directionFromPivotToCamera;
@@ -927,9 +930,13 @@ public:
     bool swingAlongWalls(float heldAt, std::optional<raisedWay> wanted);
     /// Moves the camera's rise on towards what is wanted; none brings it down and out to his shoulder again.
     void riseOverWalls(std::optional<raisedWay> wanted);
-    /// Whether nothing solid lies below where the state's way would put the camera but for the wall that holds it:
-    /// a wall at the edge of the place, not one to rise over.
-    bool wallIsTheEdgeOfThePlace() const;
+    /// Whether nothing solid lies below where the camera's `way` from the pivot would put it but for the `wall` that
+    /// holds it, or, where that would be in the wall, just through it: a wall at the edge of the place, not one to
+    /// rise over.
+    bool wallIsTheEdgeOfThePlace(const engine::RayHit& wall, engine::Vec3 way) const;
+    /// Metres up to `length` that the camera can go from `from` along `direction` and still keep its cast's radius
+    /// inside the face of the wall that closes the place, while one holds it.
+    float insideTheEdgeOfThePlace(engine::Vec3 from, engine::Vec3 direction, float length) const;
     /// The point that the raised camera rises round: `lead` metres ahead of the pivot across the ground.
     Vec3 raisedCentre(float lead) const;
     /// Whether the camera is one that a wall may raise: the free third-person camera of a living player, not aiming.
@@ -1276,6 +1283,7 @@ private:
     // The last cast hits, and the steps that reach into the locked zones.
     engine::RayHit hit;  ///< The last hit of the camera cast.
     engine::RayHit pivotHit;  ///< The last hit of the pivot cast.
+    engine::RayHit edgeOfThePlaceHit;  ///< Where the camera cast last met a wall that closes the place.
     bool aimingWithWeaponOrPower() const;
     void removeTargetOutline();
     void placeLockedCameraAxisAtZoneAxis();
