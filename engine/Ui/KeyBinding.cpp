@@ -103,7 +103,7 @@ struct KeyBinding::PressBook {
     double unseenUntil = -1;  ///< On `clock`; see `holdOverUnseen`.
     bool holdingOver = false;  ///< A card that came unasked is shown.
     Ref<SceneObject> unseenCard;
-    List<Press> heldOver;  ///< Presses that came before it could be seen, for when it has gone.
+    List<Press> heldOver;  ///< Presses for the game, for when the card has gone; see `holdOverUnseen`.
     bool lookHeldOver = false;  ///< The cursor was locked as the card came, so the mouse was turning the view.
     Vec2 heldOverLook;  ///< What the mouse did before the card could be seen, in pixels, for when it has gone.
     double releasedAt = -1;  ///< On `clock`: when the card went.
@@ -148,6 +148,13 @@ struct KeyBinding::PressBook {
         return Pointers::wasPressUnclaimed(key) && !CursorLock::isCursorKey(key) && !dragsLookPad(key);
     }
 
+    /// A key or a pad button that the card has no use for, pressed once it has been seen: the player who presses B to
+    /// leave building as the card comes still means to leave it, and it works once the card has gone. Pressed again
+    /// and again under the card, it works once. Not a click, which lands on the card wherever the cursor is.
+    static bool isKeyForTheGame(Press press) {
+        return press.kind == Press::Kind::PadButton || static_cast<Key>(press.code) < Key::MouseLeft;
+    }
+
     void noteFresh(Press press) {
         if (!fresh.contains(press)) fresh.add(press);
     }
@@ -174,10 +181,13 @@ struct KeyBinding::PressBook {
         const double now = clock;
         for (const Press press : fresh) {
             if (!mayWait(press)) continue;
-            if (holdingOver && now <= unseenUntil)
+            if (holdingOver && now <= unseenUntil) {
                 heldOver.add(press);
-            else
+            } else if (holdingOver && isKeyForTheGame(press)) {
+                if (!heldOver.contains(press)) heldOver.add(press);
+            } else {
                 waiting.add({press, now});
+            }
         }
         waiting.removeWhere([&](const Waiting& entry) { return now - entry.since > pressPatience; });
         handedOn.removeWhere([&](const HandedOn& entry) {

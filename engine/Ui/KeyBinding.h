@@ -49,7 +49,9 @@ public:
     /// works it now, and one that finds no widget before the card can have been seen waits until `releaseHeldOver`, as
     /// does one that was still waiting for its widget as the card came.
     /// So does the turn that the mouse gives to a look pad in that moment: the view makes it as the card goes. The
-    /// card's own buttons take no press of that moment.
+    /// card's own buttons take no press of that moment. Later, a key or a pad button that the card has no use for
+    /// waits for `releaseHeldOver` too, once however often it is pressed: B pressed to leave building, a moment after
+    /// the card came, still leaves it.
     static void holdOverUnseen(SceneObject& card);
     /// As that card goes: the presses that it held over wait for their widgets as if they had just come.
     static void releaseHeldOver();
