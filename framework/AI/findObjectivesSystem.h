@@ -484,7 +484,8 @@ public:
     void setStrafeModeActive(bool state) { strafeModeActive = state; }
     /// Kept for content that binds it; strafing is decided every frame.
     void updateStrafeModeActiveState() {}
-    /// A short walk to a reachable point within the radius, behind the AI; 0 goes back to the target.
+    /// A short walk to a reachable point within the radius, behind the AI; 0 goes back to the target, or without one
+    /// to what the AI did before it fought.
     void setRandomWalkPositionState(float newRandomWalkRadius);
     bool isAttackAlwaysOnPlace() const { return attackAlwaysOnPlace; }
     void setAttackAlwaysOnPlace(bool state) { attackAlwaysOnPlace = state; }
@@ -559,6 +560,7 @@ private:
     void runAwayFromNoise(Vec3 noisePosition, bool useMaxDistance, float maxDistance);
     void findPartner(Ref<SceneObject> character);
     void endStrafing();
+    void returnFromRandomWalk();
     /// The target went into stealth where the AI cannot see it: it is dropped, and when it was the last enemy it
     /// becomes the suspect to check.
     void loseTargetInStealth();

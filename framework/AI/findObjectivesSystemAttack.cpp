@@ -4,6 +4,7 @@
 #include "engine/Scene/Scene.h"
 #include "framework/AI/AIBehaviorInfo.h"
 #include "framework/AI/AINavMesh.h"
+#include "framework/AI/AIPatrolSystem.h"
 #include "framework/AI/findObjectivesSystem.h"
 #include "framework/Player/playerController.h"
 
@@ -538,7 +539,10 @@ void findObjectivesSystem::setRandomWalkPositionState(float newRandomWalkRadius)
     navigation.calculateMoveValueWithDirectionToTargetActive = randomWalkPositionActive;
 
     if (!randomWalkPositionActive) {
-        if (onSpotted && targetToAttack) navigation.setTarget(Ref(targetToAttack->transform()));
+        if (onSpotted && targetToAttack)
+            navigation.setTarget(Ref(targetToAttack->transform()));
+        else if (navigation.currentTarget == emptyTargetPositionTransform)
+            returnFromRandomWalk();
         return;
     }
 
@@ -552,6 +556,20 @@ void findObjectivesSystem::setRandomWalkPositionState(float newRandomWalkRadius)
         emptyTargetPositionTransform->setPosition(hit->point + hit->normal * groundOffset);
         navigation.setTarget(emptyTargetPositionTransform);
         return;
+    }
+}
+
+void findObjectivesSystem::returnFromRandomWalk() {
+    // A walk timed or begun after the target was lost (a turn to hold back can still come from whom he fought) ends
+    // with nobody to turn back to. Its point would stay the navigation's target, and a guard on his round would stand
+    // there for good: his walker waits for a waypoint that he no longer heads for.
+    AINavMesh& navigation = *AINavMeshManager;
+    navigation.removeTarget();
+    if (partner) {
+        navigation.setTarget(Ref(partner->transform()));
+    } else if (AIPatrolManager && !AIPatrolManager->paused && navigation.patrolling && !navigation.patrollingPaused) {
+        AIPatrolManager->setClosestWayPoint();
+        AIPatrolManager->setReturningToPatrolState(true);
     }
 }
 

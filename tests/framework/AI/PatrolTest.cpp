@@ -203,6 +203,26 @@ objects:
     EXPECT_EQ(navigation.currentTarget, intruder);
 }
 
+TEST_F(PatrolTest, AGuardSentOnAWalkWithNoTargetToTurnBackToGoesBackToHisRound) {
+    findObjectivesSystem& guard =
+        spawnGuardOnRound({-1, 0, -1}, "{size: 6, wait: 0}", "layerMaskToRaycastToWander: [Default]");
+    AIPatrolSystem& round = roundOf(guard);
+    AINavMesh& navigation = *guard.AINavMeshManager;
+    run(0.2s);
+    ASSERT_FALSE(guard.onSpotted);
+
+    // A turn to hold back, sent by whom he fought after he lost him, walks him off his round.
+    guard.setRandomWalkPositionState(3);
+    ASSERT_EQ(navigation.currentTarget, guard.emptyTargetPositionTransform);
+    run(1s);
+    guard.setRandomWalkPositionState(0);
+
+    EXPECT_EQ(navigation.currentTarget, round.currentWayPoint);
+    EXPECT_TRUE(navigation.patrolling);
+    EXPECT_EQ(navigation.patrolSpeed, round.returnToPatrolSpeed);
+    EXPECT_TRUE(runUntil([&] { return round.settingNextPoint; }, 15s)) << "he reaches a waypoint of his round";
+}
+
 TEST_F(PatrolTest, TheDecisionLoopSendsTheGuardBackToTheNearestWaypointWhenItResumes) {
     findObjectivesSystem& guard = spawnGuardOnRound({-1, 0, -1}, "{size: 6}");
     AIPatrolSystem& round = roundOf(guard);
