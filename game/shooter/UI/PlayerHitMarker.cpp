@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/MeshRenderer.h"
+#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
@@ -81,6 +83,32 @@ Rect screenRectOf(const Widget& widget) {
         high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void grow(std::optional<Rect>& bounds, Rect rect) {
+    bounds = bounds ? bounds->joinedWith(rect) : rect;
+}
+
+/// What the attacker's body and gear show, each as an upright figure of its box's height and its wider half-width
+/// turned to the camera.
+std::optional<Rect> bodyRectOf(const Component& unit, const Camera& camera) {
+    std::optional<Rect> bounds;
+    const Vec3 right = camera.transform().right();
+    for (const Ref<Renderer> renderer : unit.getComponentsInChildren<Renderer>()) {
+        if (!renderer->isActiveAndEnabled() || renderer->shownShare <= 0) continue;
+        if (!dynamic_cast<const MeshRenderer*>(renderer.get()) &&
+            !dynamic_cast<const SkinnedMeshRenderer*>(renderer.get()))
+            continue;
+        const Bounds box = renderer->bounds();
+        const float halfWidth = std::max(box.extents.x, box.extents.z);
+        for (const float across : {-halfWidth, halfWidth}) {
+            for (const float up : {-box.extents.y, box.extents.y}) {
+                const Vec3 pixel = camera.worldToScreen(box.center + right * across + Vec3::up * up);
+                if (pixel.z > camera.nearClip) grow(bounds, {pixel.x, pixel.y, 0, 0});
+            }
+        }
+    }
+    return bounds;
 }
 
 /// A screen direction, from degrees clockwise from up.
@@ -199,9 +227,13 @@ void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards, co
     const std::optional<Rect> body = figureRect();
     const std::optional<Rect> atRest = arrowRect(marker);
     const Ref<Camera> camera = Camera::main();
+    const std::vector<Rect> attacker = camera ? attackerRects(*marker.attacker, *camera) : std::vector<Rect>{};
     // The thumbs rest on the stick and the buttons, and those are drawn over the markers: an arrow there is not seen.
+    // Nor may it cover whom it points at, nor his name: the one would hide the other.
     const auto isClear = [&](const Rect& arrow) {
         if (body && arrow.overlaps(grown(*body, figureGap))) return false;
+        if (std::ranges::any_of(attacker, [&](const Rect& rect) { return arrow.overlaps(grown(rect, figureGap)); }))
+            return false;
         return std::ranges::none_of(controls,
                                     [&](const Rect& control) { return arrow.overlaps(grown(control, controlGap)); });
     };
@@ -237,6 +269,25 @@ void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards, co
         }
     }
     picture.setOffset(best ? best->second : Vec2::zero);
+}
+
+std::vector<Rect> PlayerHitMarker::attackerRects(const Transform& attacker, const Camera& camera) {
+    std::vector<Rect> rects;
+    const Ref<CombatUnit> unit = attacker.getComponentInParent<CombatUnit>();
+    if (!unit) return rects;
+    if (const std::optional<Rect> body = bodyRectOf(*unit, camera)) rects.push_back(*body);
+    // The name and the bar over his head, where they stand of themselves: they give way to the arrow, as to every
+    // keep-out, and so would be pushed aside or hidden by it.
+    for (const Ref<Canvas> label : unit->getComponentsInChildren<Canvas>()) {
+        if (!label->isActiveAndEnabled() || label->mode != CanvasMode::World || !label->keepsClear) continue;
+        const Vec3 at = camera.worldToScreen(label->transform().position());
+        const Ref<Widget> widget = label->getComponent<Widget>();
+        const float height = label->shownHeight();
+        if (at.z <= camera.nearClip || !widget || height <= 0 || widget->rect().height <= 0) continue;
+        const float width = height * widget->rect().width / widget->rect().height;
+        rects.push_back({at.x - width / 2, at.y - height / 2, width, height});
+    }
+    return rects;
 }
 
 bool PlayerHitMarker::IsOnFigure() const {
