@@ -3,8 +3,6 @@
 #include <tuple>
 
 #include "engine/Rendering/Camera.h"
-#include "engine/Rendering/MeshRenderer.h"
-#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
@@ -19,6 +17,7 @@
 #include "game/shooter/Bullet/AbstractProjectile.h"
 #include "game/shooter/InputControllers/VirtualJoystick.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/UI/FigureOnScreen.h"
 
 using namespace engine;
 
@@ -83,32 +82,6 @@ Rect screenRectOf(const Widget& widget) {
         high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-void grow(std::optional<Rect>& bounds, Rect rect) {
-    bounds = bounds ? bounds->joinedWith(rect) : rect;
-}
-
-/// What the attacker's body and gear show, each as an upright figure of its box's height and its wider half-width
-/// turned to the camera.
-std::optional<Rect> bodyRectOf(const Component& unit, const Camera& camera) {
-    std::optional<Rect> bounds;
-    const Vec3 right = camera.transform().right();
-    for (const Ref<Renderer> renderer : unit.getComponentsInChildren<Renderer>()) {
-        if (!renderer->isActiveAndEnabled() || renderer->shownShare <= 0) continue;
-        if (!dynamic_cast<const MeshRenderer*>(renderer.get()) &&
-            !dynamic_cast<const SkinnedMeshRenderer*>(renderer.get()))
-            continue;
-        const Bounds box = renderer->bounds();
-        const float halfWidth = std::max(box.extents.x, box.extents.z);
-        for (const float across : {-halfWidth, halfWidth}) {
-            for (const float up : {-box.extents.y, box.extents.y}) {
-                const Vec3 pixel = camera.worldToScreen(box.center + right * across + Vec3::up * up);
-                if (pixel.z > camera.nearClip) grow(bounds, {pixel.x, pixel.y, 0, 0});
-            }
-        }
-    }
-    return bounds;
 }
 
 /// A screen direction, from degrees clockwise from up.
@@ -275,7 +248,7 @@ std::vector<Rect> PlayerHitMarker::attackerRects(const Transform& attacker, cons
     std::vector<Rect> rects;
     const Ref<CombatUnit> unit = attacker.getComponentInParent<CombatUnit>();
     if (!unit) return rects;
-    if (const std::optional<Rect> body = bodyRectOf(*unit, camera)) rects.push_back(*body);
+    if (const std::optional<Rect> body = figureOnScreen(*unit, camera)) rects.push_back(*body);
     // The name and the bar over his head, where they stand of themselves: they give way to the arrow, as to every
     // keep-out, and so would be pushed aside or hidden by it.
     for (const Ref<Canvas> label : unit->getComponentsInChildren<Canvas>()) {

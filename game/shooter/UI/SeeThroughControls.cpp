@@ -2,9 +2,6 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Rendering/Camera.h"
-#include "engine/Rendering/MeshRenderer.h"
-#include "engine/Rendering/Renderer.h"
-#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Search.h"
 #include "engine/Ui/KeyBinding.h"
@@ -15,6 +12,7 @@
 #include "game/shooter/Health/FirstAidKit.h"
 #include "game/shooter/Inventory/InventoryWeaponUp.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/UI/FigureOnScreen.h"
 
 using namespace engine;
 
@@ -52,31 +50,6 @@ std::optional<Rect> drawnRectOf(const Widget& widget) {
         if (visual->isActiveAndEnabled() && visual->color.a >= faintest) grow(bounds, screenRectOf(visual->widget()));
     for (const Ref<KeyBinding> binding : widget.getComponentsInChildren<KeyBinding>())
         if (binding->isActiveAndEnabled()) grow(bounds, binding->hintScreenRect());
-    return bounds;
-}
-
-/// What the meshes of a unit or a pickup show, each as an upright figure of its box's height and its wider half-width
-/// turned to the camera: a box's corners would reach out past a figure seen from the side.
-std::optional<Rect> drawnRectOf(const Component& thing, const Camera& camera) {
-    std::optional<Rect> bounds;
-    const Vec3 right = camera.transform().right();
-    const Vec3 lens = camera.transform().position();
-    for (const Ref<Renderer> renderer : thing.getComponentsInChildren<Renderer>()) {
-        // Blood, trails and glows are left out: they reach wide of the body and go in a moment.
-        if (!renderer->isActiveAndEnabled() || renderer->shownShare <= 0) continue;
-        if (!dynamic_cast<const MeshRenderer*>(renderer.get()) &&
-            !dynamic_cast<const SkinnedMeshRenderer*>(renderer.get()))
-            continue;
-        const Bounds box = renderer->bounds();
-        if (renderer->drawDistance > 0 && distance(box.center, lens) > renderer->drawDistance) continue;
-        const float halfWidth = std::max(box.extents.x, box.extents.z);
-        for (const float across : {-halfWidth, halfWidth}) {
-            for (const float up : {-box.extents.y, box.extents.y}) {
-                const Vec3 pixel = camera.worldToScreen(box.center + right * across + Vec3::up * up);
-                if (pixel.z > camera.nearClip) grow(bounds, {pixel.x, pixel.y, 0.001f, 0.001f});
-            }
-        }
-    }
     return bounds;
 }
 
@@ -125,11 +98,11 @@ List<Rect> SeeThroughControls::sightRects(const Camera& camera) const {
     // Foes and friends alike: the one must be seen to be fought, the other lest he be shot.
     for (const Ref<CombatUnit>& unit : units) {
         if (!unit || unit == own || !unit->isActiveAndEnabled() || unit->IsDeath()) continue;
-        if (const std::optional<Rect> rect = drawnRectOf(*unit, camera)) rects.add(*rect);
+        if (const std::optional<Rect> rect = figureOnScreen(*unit, camera)) rects.add(*rect);
     }
     for (const Ref<Component>& pickup : pickups) {
         if (!pickup || !pickup->isActiveAndEnabled()) continue;
-        if (const std::optional<Rect> rect = drawnRectOf(*pickup, camera)) rects.add(*rect);
+        if (const std::optional<Rect> rect = figureOnScreen(*pickup, camera)) rects.add(*rect);
     }
     return rects;
 }
