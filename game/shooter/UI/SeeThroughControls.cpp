@@ -1,10 +1,7 @@
-#include "game/shooter/UI/SeeThroughOverFoes.h"
+#include "game/shooter/UI/SeeThroughControls.h"
 
 #include "engine/Core/Time.h"
 #include "engine/Rendering/Camera.h"
-#include "engine/Rendering/MeshRenderer.h"
-#include "engine/Rendering/Renderer.h"
-#include "engine/Rendering/SkinnedMeshRenderer.h"
 #include "engine/Scene/SceneObject.h"
 #include "engine/Scene/Search.h"
 #include "engine/Ui/KeyBinding.h"
@@ -12,7 +9,10 @@
 #include "engine/Ui/Widget.h"
 #include "engine/Ui/WidgetGroup.h"
 #include "game/shooter/AI/CombatUnit.h"
+#include "game/shooter/Health/FirstAidKit.h"
+#include "game/shooter/Inventory/InventoryWeaponUp.h"
 #include "game/shooter/Player/PlayerBehaviour.h"
+#include "game/shooter/UI/FigureOnScreen.h"
 
 using namespace engine;
 
@@ -53,32 +53,9 @@ std::optional<Rect> drawnRectOf(const Widget& widget) {
     return bounds;
 }
 
-/// What the unit's body and gear show, each as an upright figure of its box's height and its wider half-width turned
-/// to the camera: a box's corners would reach out past a figure seen from the side.
-std::optional<Rect> drawnRectOf(const CombatUnit& unit, const Camera& camera) {
-    std::optional<Rect> bounds;
-    const Vec3 right = camera.transform().right();
-    for (const Ref<Renderer> renderer : unit.getComponentsInChildren<Renderer>()) {
-        // Blood and trails are left out: they fly wide of the body and go in a moment.
-        if (!renderer->isActiveAndEnabled() || renderer->shownShare <= 0) continue;
-        if (!dynamic_cast<const MeshRenderer*>(renderer.get()) &&
-            !dynamic_cast<const SkinnedMeshRenderer*>(renderer.get()))
-            continue;
-        const Bounds box = renderer->bounds();
-        const float halfWidth = std::max(box.extents.x, box.extents.z);
-        for (const float across : {-halfWidth, halfWidth}) {
-            for (const float up : {-box.extents.y, box.extents.y}) {
-                const Vec3 pixel = camera.worldToScreen(box.center + right * across + Vec3::up * up);
-                if (pixel.z > camera.nearClip) grow(bounds, {pixel.x, pixel.y, 0.001f, 0.001f});
-            }
-        }
-    }
-    return bounds;
-}
-
 }  // namespace
 
-void SeeThroughOverFoes::onStart() {
+void SeeThroughControls::onStart() {
     for (const Ref<Widget>& widget : widgets) {
         if (!widget) continue;
         Ref<WidgetGroup> group = widget->getComponent<WidgetGroup>();
@@ -87,38 +64,45 @@ void SeeThroughOverFoes::onStart() {
     }
 }
 
-void SeeThroughOverFoes::onLateUpdate() {
-    if (Time::real() - foundAt >= lookAgain) findFoes();
+void SeeThroughControls::onLateUpdate() {
+    if (Time::real() - foundAt >= lookAgain) findSights();
     const Ref<Camera> camera = Camera::main();
-    const List<Rect> shownFoes = camera ? foeRects(*camera) : List<Rect>{};
+    const List<Rect> sights = camera ? sightRects(*camera) : List<Rect>{};
     const float step = (1 - seeThroughAlpha) / std::max(fadeTime, 0.001f) * Time::realDelta();
     for (Faded& entry : faded) {
         if (!entry.widget || !entry.group) continue;
         const std::optional<Rect> drawn =
             entry.widget->isActiveAndEnabled() ? drawnRectOf(*entry.widget) : std::nullopt;
-        const bool overFoe = drawn && std::ranges::any_of(shownFoes, [&](Rect foe) { return foe.overlaps(*drawn); });
-        const float target = overFoe ? seeThroughAlpha : 1.0f;
+        const bool over = drawn && std::ranges::any_of(sights, [&](Rect sight) { return sight.overlaps(*drawn); });
+        const float target = over ? seeThroughAlpha : 1.0f;
         // A hidden one is set at once, lest it come back half faded over a foe that has long gone.
         entry.group->setAlpha(drawn ? moveTowards(entry.group->alpha, target, step) : target);
     }
 }
 
-void SeeThroughOverFoes::findFoes() {
+void SeeThroughControls::findSights() {
     foundAt = Time::real();
-    foes.clear();
+    units.clear();
     for (const Ref<CombatUnit> unit : findComponents<CombatUnit>())
-        if (unit->npcBehaviour()) foes.add(unit);
+        if (unit->npcBehaviour()) units.add(unit);
+    pickups.clear();
+    for (const Ref<FirstAidKit> kit : findComponents<FirstAidKit>()) pickups.add(kit);
+    for (const Ref<InventoryWeaponUp> stand : findComponents<InventoryWeaponUp>()) pickups.add(stand);
 }
 
-List<Rect> SeeThroughOverFoes::foeRects(const Camera& camera) const {
+List<Rect> SeeThroughControls::sightRects(const Camera& camera) const {
     const Ref<PlayerBehaviour> player = PlayerBehaviour::instance;
     if (!player || !player->isActiveAndEnabled()) return {};
     const Ref<CombatUnit> own = player->getComponent<CombatUnit>();
-    if (!own) return {};
     List<Rect> rects;
-    for (const Ref<CombatUnit>& unit : foes) {
-        if (!unit || !unit->isActiveAndEnabled() || unit->IsDeath() || !unit->IsEnemy(own)) continue;
-        if (const std::optional<Rect> rect = drawnRectOf(*unit, camera)) rects.add(*rect);
+    // Foes and friends alike: the one must be seen to be fought, the other lest he be shot.
+    for (const Ref<CombatUnit>& unit : units) {
+        if (!unit || unit == own || !unit->isActiveAndEnabled() || unit->IsDeath()) continue;
+        if (const std::optional<Rect> rect = figureOnScreen(*unit, camera)) rects.add(*rect);
+    }
+    for (const Ref<Component>& pickup : pickups) {
+        if (!pickup || !pickup->isActiveAndEnabled()) continue;
+        if (const std::optional<Rect> rect = figureOnScreen(*pickup, camera)) rects.add(*rect);
     }
     return rects;
 }
