@@ -81,8 +81,9 @@ public:
     float stretch = 0;  ///< Draws each as a streak as long as it flies in this many seconds.
     Shared<Mesh> mesh;  ///< Draws each as this lit mesh, scaled by its size.
     bool drawnByWidget = false;  ///< Cameras skip it, since a canvas shows it through `appendTo`.
-    /// Above 0, the most of the picture's height that a sprite turned to the camera takes: nearer, it fades out, and
-    /// it is gone at twice that, as confetti that flies at the camera would otherwise stand over the view in slabs.
+    /// Above 0, the most of the picture's height that a sprite turned to the camera takes, a streak by its length:
+    /// nearer, it fades out, and it is gone at twice that, as confetti that flies at the camera would otherwise stand
+    /// over the view in slabs.
     float largestPart = 0;
 
     // Life

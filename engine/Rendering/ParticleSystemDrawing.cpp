@@ -128,8 +128,13 @@ void ParticleSystem::submitSprites(RenderQueue& queue) const {
             const float depth = dot(placement.point(particle.position) - eye.origin, eye.z);
             const float across = sizeOf(particle, particleLook) * placement.x.length();
             shade.a *= clamp01(depth / (across * nearFadeReach) - 1);
-            if (largestPart > 0 && depth > 0)
-                shade.a *= clamp01(2 - volume.apparentSize(across, depth) / 2 / largestPart);
+            if (largestPart > 0 && depth > 0) {
+                // A streak takes its length of the picture, not its width: a drop that flies past the lens is a
+                // slab across it however small it is.
+                const Vec3 flight = placement.vector(particle.velocity) * stretch;
+                const float length = across + Vec2(dot(flight, plane.x), dot(flight, plane.y)).length();
+                shade.a *= clamp01(2 - volume.apparentSize(length, depth) / 2 / largestPart);
+            }
         }
         if (shade.a <= 0) continue;
         std::array<WorldVertex, 4> quad;

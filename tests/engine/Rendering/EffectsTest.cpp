@@ -231,6 +231,24 @@ TEST_F(EffectsTest, ASmallSpriteThatAsksForItFadesOutBeforeItTakesMoreThanItsPar
         EXPECT_EQ(colorAt(test.at).r > 0.4f, test.shows) << toText(test.at) << " " << colorAt(test.at).r;
 }
 
+TEST_F(EffectsTest, AStreakIsWeighedByItsLengthAgainstItsPartOfThePicture) {
+    // Drops a twentieth of a metre across, a metre from the camera, each allowed a twelfth of the picture: one that
+    // stands still is a speck and shows; one that flies past with a streak over half a metre long is gone.
+    ParticleSystem& still = blob({0.3f, 0, 1}, Color::red);
+    ParticleSystem& flying = blob({-0.3f, 0, 1}, Color::red);
+    for (ParticleSystem* drop : {&still, &flying}) {
+        drop->size = 0.05f;
+        drop->largestPart = 0.08f;
+    }
+    flying.transform().setRotation(Quat::angleAxis(90, Vec3::up));
+    flying.angle = 0;
+    flying.speed = 3;
+    flying.stretch = 0.2f;
+    runFrames();
+    EXPECT_GT(colorAt({0.3f, 0, 1}).r, 0.4f);
+    EXPECT_LT(colorAt({-0.3f, 0, 1}).r, 0.1f);
+}
+
 TEST_F(EffectsTest, ATrailMarksTheWayForItsTime) {
     TrailRenderer& trail = make<TrailRenderer>();
     trail.setWidth(1);
