@@ -356,9 +356,9 @@ public:
     /// all: a faint guard across the lens would still cover half the picture as a pale slab.
     float characterGoneWithin = 0.7f;
     /// Of the view, the share that the player's own figure covers while he aims over his shoulder beyond which it
-    /// thins, down to `aimedOwnFigureShownShare` at `aimedOwnFigureFillEnd`: the aimed camera stands an arm's length
-    /// behind his head, which would otherwise hide much of what he aims at. What he holds stays whole. 0 leaves him
-    /// whole.
+    /// thins, down to `aimedOwnFigureShownShare` at `aimedOwnFigureFillEnd`: an aimed camera near his head, as where a
+    /// wall at his back holds it in, would otherwise see much of what he aims at hidden by him. What he holds stays
+    /// whole. 0 leaves him whole.
     float aimedOwnFigureFillStart = 0;
     float aimedOwnFigureFillEnd = 0.3f;
     float aimedOwnFigureShownShare = 0.35f;
