@@ -153,6 +153,9 @@ void findObjectivesSystem::checkTriggerInfo(Ref<Collider> col, bool isEnter) {
 
     if (checkCharacterFaction(detected, false)) {
         addEnemy(detected);
+        const Ref<SceneObject> registered = applyDamage::getCharacterOrVehicle(detected);
+        const int index = enemyInfoIndex(registered ? registered : detected);
+        if (index >= 0) enemyInfoList[index].detectedBySphere = true;
         return;
     }
     if (detected->getComponent<characterFactionManager>() && !notEnemies.contains(detected)) notEnemies.add(detected);
@@ -180,6 +183,18 @@ bool findObjectivesSystem::stillInsideDetectionSphere(const Collider& leaving) c
         Physics::overlapSphere(sphere.center, sphere.extents.x, LayerMask::of(leaving.object().layer()),
                                leaving.isTrigger() ? Triggers::Hit : Triggers::Ignore);
     return std::ranges::any_of(inside, [&](const Ref<Collider>& collider) { return collider.get() == &leaving; });
+}
+
+bool findObjectivesSystem::detectionSphereHolds(const SceneObject& target) const {
+    if (!fovTrigger || !fovTrigger->enabled() || !fovTrigger->object().isActiveInHierarchy()) return true;
+    const Bounds sphere = fovTrigger->bounds();
+    const List<Ref<Collider>> inside =
+        Physics::overlapSphere(sphere.center, sphere.extents.x, layerToCheckTargets,
+                               ignoreTriggersOnTargetDetection ? Triggers::Ignore : Triggers::Hit);
+    return std::ranges::any_of(inside, [&](const Ref<Collider>& collider) {
+        const Ref<SceneObject> part = Ref(collider->object());
+        return part.get() == &target || applyDamage::getCharacterOrVehicle(part).get() == &target;
+    });
 }
 
 void findObjectivesSystem::checkObject(Ref<SceneObject> objectToCheck) {
@@ -419,8 +434,14 @@ void findObjectivesSystem::closestTarget() {
 
     if (!onSpotted) {
         seeingCurrentTarget = false;
+        // The sphere's exit of a target moved out of it in one go, by a teleport, a respawn or a vehicle's exit, comes
+        // with the next physics step; until then he is registered though out of reach, where a ray of any length
+        // would see him. An attack, an alert or keeping track of whoever left lends sight beyond the sphere.
+        const bool withinReach = !record.detectedBySphere || hasBeenAttacked || enemyAlertActive ||
+                                 avoidLoseTrackOfDetectedTargets || detectionSphereHolds(*targetToAttack);
         const bool seen =
-            !checkRaycastToViewTarget || checkIfTargetIsPhysicallyVisible(targetToAttack, false) || enemyAlertActive;
+            (withinReach && (!checkRaycastToViewTarget || checkIfTargetIsPhysicallyVisible(targetToAttack, false))) ||
+            enemyAlertActive;
         seeingCurrentTarget = seen;
         if (seen) {
             lastTimeEnemyVisible = Time::now();

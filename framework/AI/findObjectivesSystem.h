@@ -53,6 +53,9 @@ public:
         bool isOtherType = false;  ///< Not a character, but a vehicle.
         /// For a vehicle, the detected parts of it; the vehicle stays registered while one is left.
         List<Ref<SceneObject>> vehicleParts;
+        /// Registered by entering the detection sphere, rather than by an attack, an alert or a watched suspect: it
+        /// is seen only while the sphere holds it.
+        bool detectedBySphere = false;
     };
 
     /// A named state of wandering with the events fired when a wander point is reached in it.
@@ -353,6 +356,8 @@ public:
     void checkTriggerInfo(Ref<engine::Collider> col, bool isEnter);
     /// Whether a collider that a trigger of the AI's body reports as leaving is still within the detection sphere.
     bool stillInsideDetectionSphere(const engine::Collider& leaving) const;
+    /// Whether the detection sphere holds a collider of `target` now, or there is no sphere to tell.
+    bool detectionSphereHolds(const SceneObject& target) const;
     /// As if the object had entered the detection sphere; nothing without a collider.
     void checkObject(Ref<SceneObject> objectToCheck);
     /// As if the object had left the detection sphere; nothing without a collider.

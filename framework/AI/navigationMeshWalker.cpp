@@ -25,6 +25,11 @@ constexpr Color partialPathColor{1, 0.92156863f, 0.015686275f, 1};
 constexpr float farObstacle = 3;
 /// Seconds after a jump before a landing counts.
 constexpr float landingDelay = 0.6f;
+/// A jump whose body has moved less than this many metres for `restBeforeLanding` seconds has come to rest, on
+/// ground or not: hooked on a rim, where the ground check finds nothing under the middle of the body, it would
+/// otherwise wait for a landing that never comes.
+constexpr float restDistance = 0.02f;
+constexpr float restBeforeLanding = 0.5f;
 /// Metres from the end of a partial path at which the walker stops on it.
 constexpr float partialPathStopDistance = 2;
 
@@ -152,7 +157,7 @@ void navigationMeshWalker::resumeAgent() {
 }
 
 bool navigationMeshWalker::landOrWaitForGround() {
-    if (onGround && lookingPathAfterJump && Time::now() > lastTimeJumpDetected + landingDelay) {
+    if (lookingPathAfterJump && Time::now() > lastTimeJumpDetected + landingDelay && (onGround || jumpCameToRest())) {
         lookingPathAfterJump = false;
         jumpEnded();
     }
@@ -162,6 +167,15 @@ bool navigationMeshWalker::landOrWaitForGround() {
         checkingToResumeNavmesh = false;
     }
     return true;
+}
+
+bool navigationMeshWalker::jumpCameToRest() {
+    const Vec3 position = walkerPosition();
+    if (distance(position, jumpRestPosition) > restDistance) {
+        jumpRestPosition = position;
+        jumpRestSince = Time::now();
+    }
+    return Time::now() - jumpRestSince >= restBeforeLanding;
 }
 
 void navigationMeshWalker::startResumeCheck() {
@@ -197,7 +211,8 @@ bool navigationMeshWalker::checkOffMeshLinkJump(bool logLinkDistances) {
     if (adjustJumpPowerToDistance)
         playerControllerManager->jumpPower =
             std::clamp(regularJumpPower + straight * jumpMultiplierPercentage, 0.0f, maxJumpPower);
-    lastTimeJumpDetected = Time::now();
+    lastTimeJumpDetected = jumpRestSince = Time::now();
+    jumpRestPosition = walkerPosition();
     return true;
 }
 

@@ -172,8 +172,9 @@ protected:
     void stopAgent(bool warpFirst);
     /// Switches a stopped agent on again: after a frame it goes on, once the character is on the ground.
     void resumeAgent();
-    /// Ends a jump once the character has landed, and lets a resumed agent go on once the character is on the ground.
-    /// Answers true while a resume waits for the ground and in the frame that it ends; the frame ends there.
+    /// Ends a jump once the character has landed, or come to rest where the ground check finds no ground, and lets a
+    /// resumed agent go on once the character is on the ground. Answers true while a resume waits for the ground and
+    /// in the frame that it ends; the frame ends there.
     bool landOrWaitForGround();
 
     /// The speed factor on the way to the target: slower the nearer a friendly character.
@@ -209,6 +210,11 @@ protected:
     RoutineHandle resumeRoutine;
 
 private:
+    Vec3 jumpRestPosition;  ///< Where the character was when it last moved during the jump.
+    float jumpRestSince = 0;
+
+    /// Whether the character has stayed where it is for a while during the jump.
+    bool jumpCameToRest();
     void startResumeCheck();
     Routine resumeAfterAFrame();
 };

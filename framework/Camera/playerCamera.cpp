@@ -1,5 +1,7 @@
 #include "framework/Camera/playerCamera.h"
 
+#include <utility>
+
 #include "engine/Audio/AudioListener.h"
 #include "engine/Core/Log.h"
 #include "engine/Rendering/Camera.h"
@@ -297,20 +299,28 @@ void playerCamera::checkAimAssistTimeOut() {
 // --- The pitch and yaw step ---
 
 void playerCamera::clampLookAngle(float deltaTime) {
+    takeLookInput({horizontalInput, verticalInput});
+    keepPitchInLimits(deltaTime);
+}
+
+void playerCamera::takeLookInput(Vec2 input) {
     if (cameraCanRotate && Time::delta() != 0 && cameraCanBeUsed) {
-        lookAngle.x = horizontalInput * currentHorizontalRotationSpeed;
-        lookAngle.y -= verticalInput * currentVerticalRotationSpeed;
+        lookAngle.x = input.x * currentHorizontalRotationSpeed;
+        yawNotYetTurned += lookAngle.x;
+        lookAngle.y -= input.y * currentVerticalRotationSpeed;
         if (zeroGravityModeOn) {
-            playerLookAngle = {horizontalInput * currentHorizontalRotationSpeed,
-                               verticalInput * currentVerticalRotationSpeed};
+            playerLookAngle = {input.x * currentHorizontalRotationSpeed, input.y * currentVerticalRotationSpeed};
             if (!onGround) lookAngle.y = 0;
             forwardRotationAngle = lerp(forwardRotationAngle, targetForwardRotationAngle,
                                         clamp01((currentHorizontalRotationSpeed + currentVerticalRotationSpeed) / 2));
         }
     } else {
-        lookAngle.x = 0;
+        // A paused or held camera drops the turn as well, rather than make it up when it moves again.
+        lookAngle.x = yawNotYetTurned = 0;
     }
+}
 
+void playerCamera::keepPitchInLimits(float deltaTime) {
     currentYLimits = currentState.yLimits;
     if (currentState.useYLimitsOnLookAtTargetActive && lookingAtTarget)
         currentYLimits = currentState.YLimitsOnLookAtTargetActive;
@@ -388,10 +398,11 @@ void playerCamera::onPhysicsStep() {
         addCameraNoise(currentFixedUpdateDeltaTime);
         const bool smoothView =
             firstPersonActive ? useSmoothCameraRotationFirstPerson : useSmoothCameraRotationThirdPerson;
+        const float yawStep = std::exchange(yawNotYetTurned, 0.0f);
         if (!useSmoothCameraRotation || !smoothView) {
-            rotateCamera(currentFixedUpdateDeltaTime);
+            rotateCamera(yawStep);
         } else {
-            rotateCameraSmoothly(currentFixedUpdateDeltaTime);
+            rotateCameraSmoothly(currentFixedUpdateDeltaTime, yawStep);
         }
         currentState.assignCameraStateValues(lerpState, usedByAI ? 0 : smoothBetweenState);
     }
@@ -403,12 +414,12 @@ void playerCamera::onPhysicsStep() {
     }
 }
 
-void playerCamera::rotateCamera(float) {
+void playerCamera::rotateCamera(float yawStep) {
     if (pivotCameraTransform) pivotCameraTransform->setLocalRotation(Quat::euler(lookAngle.y, 0, 0));
-    if (std::abs(lookAngle.x) > 0.0001f) playerCameraTransform->rotate(Vec3::up, lookAngle.x, Space::Local);
+    if (std::abs(yawStep) > 0.0001f) playerCameraTransform->rotate(Vec3::up, yawStep, Space::Local);
 }
 
-void playerCamera::rotateCameraSmoothly(float deltaTime) {
+void playerCamera::rotateCameraSmoothly(float deltaTime, float yawStep) {
     if (firstPersonActive) {
         currentSmoothCameraRotationSpeedVertical = smoothCameraRotationSpeedVerticalFirstPerson;
         currentSmoothCameraRotationSpeedHorizontal = smoothCameraRotationSpeedHorizontalFirstPerson;
@@ -455,15 +466,16 @@ void playerCamera::rotateCameraSmoothly(float deltaTime) {
             }
         }
         if (turnByInput) {
-            currentCameraUpRotation = lerp(currentCameraUpRotation, lookAngle.x,
-                                           clamp01(currentSmoothCameraRotationSpeedHorizontal * deltaTime));
+            // Smoothed step by step towards each step's share of the input, the turn adds up to the input's.
+            currentCameraUpRotation =
+                lerp(currentCameraUpRotation, yawStep, clamp01(currentSmoothCameraRotationSpeedHorizontal * deltaTime));
             if (std::abs(currentCameraUpRotation) > 0.001f)
                 playerCameraTransform->rotate(Vec3::up, currentCameraUpRotation, Space::Local);
         }
         return;
     }
 
-    currentCameraRotation = lerp(currentCameraRotation, Quat::euler(-playerLookAngle.y, lookAngle.x, 0),
+    currentCameraRotation = lerp(currentCameraRotation, Quat::euler(-playerLookAngle.y, yawStep, 0),
                                  currentSmoothCameraRotationSpeedHorizontal * deltaTime);
     if (canRotateForwardOnZeroGravityModeOn) {
         currentForwardRotation = lerp(currentForwardRotation, Quat::euler(0, 0, forwardRotationAngle),

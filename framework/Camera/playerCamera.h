@@ -163,7 +163,10 @@ public:
     typeOfCamera cameraType = typeOfCamera::free;
 
     // --- Look state ---
-    Vec2 lookAngle;  ///< x: the yaw step of each physics step; y: the accumulated pitch. Degrees.
+    Vec2 lookAngle;  ///< x: the yaw step of this frame's input; y: the accumulated pitch. Degrees.
+    /// Yaw of the frames' input that no physics step has turned yet, degrees. Each frame's step is turned once,
+    /// however many physics steps the frame has, so that a mouse move turns as far at any frame rate.
+    float yawNotYetTurned = 0;
     float horizontalInput = 0;  ///< The camera input of this frame, after auto-rotation, tilt and noise.
     float verticalInput = 0;
     Vec2 axisValues;  ///< The raw camera axes of this frame.
@@ -398,6 +401,9 @@ public:
     /// once.
     float swingAlongWallsPast = 0;
     float swingAlongWallsFurthest = 90;  ///< Degrees round him that the camera looks for such a way.
+    /// Whether the wall that holds the camera on the state's way closes the place, as the guarded yard's fence does:
+    /// a camera raised there rises along its face and never past it.
+    bool heldAtTheEdgeOfThePlace = false;
     Vec3 pivotCameraPosition;
     Vec3 currentCamPositionOffset;
     Vec3 directionFromPivotToCamera;
@@ -818,6 +824,7 @@ public:
     /// Turns the rig toward the character's facing; ends the reset when it is there or the player moves.
     void lookInPlayerDirection(float rotationSpeedToUse, bool rotatePlayerCameraTransform,
                                bool rotatePivotCameraTransform);
+    /// Takes this frame's camera input into the look angles and keeps the pitch within the limits in force.
     void clampLookAngle(float deltaTime);
 
     // --- Camera states ---
@@ -926,9 +933,13 @@ public:
     bool swingAlongWalls(float heldAt, std::optional<raisedWay> wanted);
     /// Moves the camera's rise on towards what is wanted; none brings it down and out to his shoulder again.
     void riseOverWalls(std::optional<raisedWay> wanted);
-    /// Whether nothing solid lies below where the state's way would put the camera but for the wall that holds it:
-    /// a wall at the edge of the place, not one to rise over.
-    bool wallIsTheEdgeOfThePlace() const;
+    /// Whether nothing solid lies below where the camera's `way` from the pivot would put it but for the `wall` that
+    /// holds it, or, where that would be in the wall, just through it: a wall at the edge of the place, not one to
+    /// rise over.
+    bool wallIsTheEdgeOfThePlace(const engine::RayHit& wall, engine::Vec3 way) const;
+    /// Metres up to `length` that the camera can go from `from` along `direction` and still keep its cast's radius
+    /// inside the face of the wall that closes the place, while one holds it.
+    float insideTheEdgeOfThePlace(engine::Vec3 from, engine::Vec3 direction, float length) const;
     /// The point that the raised camera rises round: `lead` metres ahead of the pivot across the ground.
     Vec3 raisedCentre(float lead) const;
     /// Whether the camera is one that a wall may raise: the free third-person camera of a living player, not aiming.
@@ -1144,8 +1155,11 @@ private:
     // The rig and its passes.
     void createRig();
     void updateLookInput();
-    void rotateCamera(float deltaTime);
-    void rotateCameraSmoothly(float deltaTime);
+    void rotateCamera(float yawStep);
+    void rotateCameraSmoothly(float deltaTime, float yawStep);
+    /// Adds `input` times the rotation speeds to the look angles, once: the yaw to what the next physics step turns.
+    void takeLookInput(engine::Vec2 input);
+    void keepPitchInLimits(float deltaTime);
     void applyAutoRotation();
     void checkAimAssistTimeOut();
     void placeRigForThisPass(updatePass pass);
@@ -1272,6 +1286,7 @@ private:
     // The last cast hits, and the steps that reach into the locked zones.
     engine::RayHit hit;  ///< The last hit of the camera cast.
     engine::RayHit pivotHit;  ///< The last hit of the pivot cast.
+    engine::RayHit edgeOfThePlaceHit;  ///< Where the camera cast last met a wall that closes the place.
     bool aimingWithWeaponOrPower() const;
     void removeTargetOutline();
     void placeLockedCameraAxisAtZoneAxis();

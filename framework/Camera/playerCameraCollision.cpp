@@ -48,6 +48,14 @@ constexpr float raisedLeadStep = 0.25f;
 constexpr float furthestOffTheMiddle = 15;
 /// The largest upward share of a surface's normal that still makes it a wall to rise over, rather than a floor.
 constexpr float wallSteepness = 0.7f;
+/// Degrees below the horizon, at most, that a camera risen along the face of a wall that closes the place looks at
+/// him from.
+constexpr float steepestLookAlongTheEdge = 60;
+/// Metres through the wall, from where the state's way would put the camera in it, that the test for the edge of the
+/// place looks for the wall's far side, and its step: a fence's boards are thinner, a ditch's bank is ground all the
+/// way.
+constexpr float thickestWallAtTheEdge = 1;
+constexpr float throughAWallStep = 0.25f;
 
 /// What the camera cast meets first, as `castSphere` finds it, past a character too near the pivot.
 std::optional<RayHit> firstInTheWay(Vec3 from, float radius, Vec3 direction, float length, LayerMask layers) {
@@ -75,6 +83,7 @@ std::optional<RayHit> firstInTheWay(Vec3 from, float radius, Vec3 direction, flo
 
 void playerCamera::checkCameraPosition() {
     collisionSurfaceFound = false;
+    heldAtTheEdgeOfThePlace = false;
     if (!pivotCameraTransform || !mainCameraTransform) return;
 
     pivotCameraPosition = pivotCameraTransform->position();
@@ -94,6 +103,8 @@ void playerCamera::checkCameraPosition() {
         // the floor that holds it in while he looks up has to go on letting him look up.
         const bool heldByAWall = found && !found->body() && std::abs(found->normal.y) < wallSteepness;
         const float heldAt = heldByAWall ? found->distance : reach;
+        heldAtTheEdgeOfThePlace = heldByAWall && wallIsTheEdgeOfThePlace(*found, directionFromPivotToCamera);
+        if (heldAtTheEdgeOfThePlace) edgeOfThePlaceHit = *found;
         std::optional<raisedWay> wanted = riseOverWallsWanted(heldAt);
         if (swingAlongWalls(heldAt, wanted)) wanted.reset();
         riseOverWalls(wanted);
@@ -109,6 +120,12 @@ void playerCamera::checkCameraPosition() {
                 pivotCameraTransform->pointToLocal(castFrom) + Quat::euler(riseOverWallsAngle, 0, 0) * behind;
             directionFromPivotToCamera = pivotCameraTransform->pointToWorld(currentCamPositionOffset) - castFrom;
             found = firstInTheWay(castFrom, maxCheckDist, directionFromPivotToCamera, reach, settings.layer);
+            // Over a wall that closes the place, it stops at the wall's face however high it has risen.
+            const float inside = insideTheEdgeOfThePlace(castFrom, directionFromPivotToCamera, reach);
+            if (inside < (found ? found->distance : reach)) {
+                found = edgeOfThePlaceHit;
+                found->distance = inside;
+            }
         }
         if (raisedBefore || riseOverWallsAngle > 0)
             mainCameraTransform->setLocalRotation(Quat::euler(riseOverWallsAngle, 0, 0));
@@ -136,7 +153,7 @@ bool playerCamera::swingAlongWalls(float heldAt, std::optional<raisedWay> wanted
     if (swingAlongWallsPast <= 0 || (wanted && wanted->degrees <= swingAlongWallsPast)) return false;
     // Where no rise shows him, too, as in a ditch's corner: there the camera stood in his head.
     if (riseOverWallsWithin <= 0 || heldAt >= riseOverWallsWithin || !mayRiseOverWalls()) return false;
-    if (lookingAtTarget || !cameraCanRotate || wallIsTheEdgeOfThePlace()) return false;
+    if (lookingAtTarget || !cameraCanRotate) return false;
 
     // The nearest turn of the state's own way round him that leaves the camera unheld; to the right first.
     const float reach = distanceToCamPositionOffset + extraCameraCollisionDistance;
@@ -173,7 +190,6 @@ void playerCamera::riseOverWalls(std::optional<raisedWay> wanted) {
 
 std::optional<playerCamera::raisedWay> playerCamera::riseOverWallsWanted(float heldAt) const {
     if (riseOverWallsWithin <= 0 || heldAt >= riseOverWallsWithin || !mayRiseOverWalls()) return std::nullopt;
-    if (wallIsTheEdgeOfThePlace()) return std::nullopt;
 
     float pitch = pivotCameraTransform->localRotation().eulerAngles().x;
     if (pitch > 180) pitch -= 360;
@@ -196,16 +212,33 @@ std::optional<playerCamera::raisedWay> playerCamera::riseOverWallsWanted(float h
     return shownRaisedAt(steepest);
 }
 
-bool playerCamera::wallIsTheEdgeOfThePlace() const {
+bool playerCamera::wallIsTheEdgeOfThePlace(const RayHit& wall, Vec3 way) const {
     // Where the camera would stand but for the wall: over nothing there, the wall closes the place, as the guarded
     // yard's fence does. Risen over it, the camera looked in from the fields outside, with the fence hiding him up to
-    // his shoulders; it comes in along its way instead.
-    // Standing in the ground beyond a bank, as in the ditch, it is in the place too.
-    const Vec3 wanted = pivotCameraPosition + directionFromPivotToCamera.normalized() * distanceToCamPositionOffset;
-    for (const Ref<Collider>& solid : Physics::overlapSphere(wanted, maxCheckDist, settings.layer, Triggers::Ignore))
-        if (!solid->body()) return false;
+    // his shoulders.
+    // Standing in the ground beyond a bank, as in the ditch, it is in the place too; standing in a wall no thicker
+    // than a fence, as where the state's way runs along the fence and ends in its boards, it is judged through it.
+    Vec3 wanted = pivotCameraPosition + way.normalized() * distanceToCamPositionOffset;
+    const auto inASolid = [&](Vec3 at) {
+        for (const Ref<Collider>& solid : Physics::overlapSphere(at, maxCheckDist, settings.layer, Triggers::Ignore))
+            if (!solid->body()) return true;
+        return false;
+    };
+    for (float past = 0; inASolid(wanted); past += throughAWallStep) {
+        if (past >= thickestWallAtTheEdge) return false;
+        wanted -= wall.normal * throughAWallStep;
+    }
     return !Physics::castRay(wanted, -playerCameraTransform->up(), infinity, settings.layer, Triggers::Ignore,
                              [](const RayHit& hit) { return !hit.body(); });
+}
+
+float playerCamera::insideTheEdgeOfThePlace(Vec3 from, Vec3 direction, float length) const {
+    if (!heldAtTheEdgeOfThePlace) return length;
+    const Vec3 face = edgeOfThePlaceHit.normal;
+    const float towardsTheFace = -dot(direction.normalized(), face);
+    if (towardsTheFace <= 0) return length;
+    const float room = dot(from - edgeOfThePlaceHit.point, face) - maxCheckDist;
+    return std::clamp(room / towardsTheFace, 0.0f, length);
 }
 
 Vec3 playerCamera::raisedCentre(float lead) const {
@@ -226,8 +259,16 @@ bool playerCamera::raisedWayShowsHim(float degrees, float lead) const {
     const Vec3 direction = (pivotCameraTransform->pointToWorld(raised) - pivotCameraPosition).normalized();
     const float reach = distanceToCamPositionOffset + extraCameraCollisionDistance;
     const std::optional<RayHit> found = firstInTheWay(centre, maxCheckDist, direction, reach, settings.layer);
-    const Vec3 lens = centre + direction * (found ? found->distance : reach);
+    const float held = found ? found->distance : reach;
+    const float inside = insideTheEdgeOfThePlace(centre, direction, reach);
+    const Vec3 lens = centre + direction * std::min(held, inside);
     if (distance(lens, pivotCameraPosition) < riseOverWallsWithin) return false;
+    // Kept inside the place by the wall's face, a camera high enough to stand clear of him stands almost straight
+    // over him, and shows a hat rather than a figure.
+    const Vec3 down = (pivotCameraPosition - lens).normalized();
+    if (inside < held &&
+        -dot(down, playerCameraTransform->up()) > std::sin(steepestLookAlongTheEdge * degreesToRadians))
+        return false;
     if (lead > 0 &&
         dot(-direction, (pivotCameraPosition - lens).normalized()) < std::cos(furthestOffTheMiddle * degreesToRadians))
         return false;

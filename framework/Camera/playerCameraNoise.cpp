@@ -53,7 +53,9 @@ void playerCamera::addCameraNoise(float deltaTime) {
                           state.noiseAmount.y * currentNoiseValues.y * state.noiseSpeed.y * deltaTime};
     horizontalInput += state.currentNoise.x;
     verticalInput += state.currentNoise.y;
-    clampLookAngle(deltaTime);
+    // Only the wobble of this step: the frame's own input has been taken already.
+    takeLookInput(state.currentNoise);
+    keepPitchInLimits(deltaTime);
 }
 
 // --- Shakes ---

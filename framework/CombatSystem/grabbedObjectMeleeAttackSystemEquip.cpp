@@ -131,6 +131,9 @@ void grabbedObjectMeleeAttackSystem::equipWeapon(Ref<grabPhysicalObjectMeleeAtta
         thrower.inputThrowOrReturnObject();
     } else {
         checkGrabbedMeleeWeaponLocalPositionRotationValues();
+        // In the hand the weapon meets things only through its damage trigger and its sweeps. Its solid collider
+        // rides a kinematic body, which would shove whoever stands in the blade's way.
+        weapon.setMainObjectColliderEnabledState(false);
     }
 
     if (currentGrabPhysicalObjectSystem) currentGrabPhysicalObjectSystem->lastParentAssigned = nullptr;
@@ -182,6 +185,11 @@ void grabbedObjectMeleeAttackSystem::removeGrabPhysicalObjectMeleeAttackSystem()
     if (!carryingObject) return;
     playerController& controller = *mainPlayerController;
     controller.playerUsingMeleeWeapons = false;
+
+    // A weapon that leaves the hand is solid again, so that it lies where it falls; one that is away in a throw
+    // keeps what the throw gave it.
+    if (currentMeleeWeapon && !currentMeleeWeapon->objectThrown)
+        currentMeleeWeapon->setMainObjectColliderEnabledState(true);
 
     if (currentMeleeWeapon) {
         if (removeWeaponsFromManager && mainMeleeWeaponsGrabbedManager)

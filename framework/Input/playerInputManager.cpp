@@ -1,6 +1,7 @@
 #include "framework/Input/playerInputManager.h"
 
 #include "engine/Core/Options.h"
+#include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Ui/CursorLock.h"
@@ -21,6 +22,9 @@ constexpr float inputReenableDelay = 0.3f;
 /// The square of 1e-5 in single precision: below it an axis counts as still.
 constexpr float stillAxisSquared = 9.99999944e-11f;
 constexpr int digitKeyCount = 10;
+/// A pad's look stick gives a rate, where the mouse gives a distance: its deflection is the turn of one frame at this
+/// frame rate, and it is scaled by each frame's time, so that a stick held for a second turns as far at any rate.
+constexpr float stickLookFrameRate = 60;
 /// Real seconds for which the mouse rests before a look that held the cursor lets it go.
 constexpr float cursorRestBeforeLettingGo = 0.4f;
 /// How near the middle of the picture, as a share of its height, a free cursor that comes back from a menu's buttons
@@ -274,8 +278,9 @@ void playerInputManager::readGamepadAxes() {
 
     movementAxis = (movementAxis + padAxisPair(playerID, horizontalXPlayerIDString, vertircalYPlayerIDString)) *
                    leftGamepadJoystickSensitivity;
-    mouseAxis = (mouseAxis + padAxisPair(playerID, mouseXPlayerIDString, mouseYPlayerIDString)) *
-                rightGamepadJoystickSensitivity;
+    const Vec2 stickLook =
+        padAxisPair(playerID, mouseXPlayerIDString, mouseYPlayerIDString) * (Time::realDelta() * stickLookFrameRate);
+    mouseAxis = (mouseAxis + stickLook) * rightGamepadJoystickSensitivity;
     const bool keepKeyboardRaw = allowKeyboardAndGamepad && usingKeyBoard;
     const Vec2 keyboardRaw = rawMovementAxis;
     rawMovementAxis = padRawAxisPair(playerID, horizontalXPlayerIDString, vertircalYPlayerIDString);

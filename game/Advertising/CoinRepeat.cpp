@@ -51,9 +51,9 @@ void CoinRepeat::onTriggerEnter(Collider& visitor) {
         return;
     }
     // A question in a fight would be taken away by the next blow, also one that a foe running at him from afar is on
-    // its way to strike: it waits on the point for the fight to end, and says so meanwhile.
-    if (player->IsAlive() && (player->IsInDanger() || player->IsChargedAt()))
-        return HeldQuestionLine::Hold(*this, heldText);
+    // its way to strike, or by a foe that comes near before he has answered: it waits on the point for the fight to
+    // end, and says so meanwhile.
+    if (player->IsAlive() && !player->MayBeAsked()) return HeldQuestionLine::Hold(*this, heldText);
     HeldQuestionLine::Release(*this);
     if (!player->IsAlive()) return;
 

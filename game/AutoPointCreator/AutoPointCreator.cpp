@@ -198,6 +198,14 @@ Routine AutoPointCreator::playWaves() {
 }
 
 Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> world) {
+    // A boss that came out before the wave was stopped, and has fallen since, ends its wave: it is not made again, nor
+    // waited for, nor announced afresh, or the boss's bar would come back and count down the next wave as if another
+    // boss were coming.
+    if (isBossWave(wave) && madeInWave > 0) {
+        OnFinishAutoCreateEvent(wave);
+        co_return;
+    }
+
     const int id = world->constructPrefabDeck->GetID(wave.prefab);
     int wanted = wave.count;
     if (setting->isSaveCount) {
@@ -228,10 +236,7 @@ Routine AutoPointCreator::playWave(AutoPointCreatorData wave, Ref<WorldSystem> w
 
     // A wave stopped once some of its units were out, as by the switch that holds the NPCs, makes only the rest when
     // it goes on, or a first-aid kit would lie twice on its spot; a wave that tops up has counted them off already.
-    int owed = setting->isSaveCount ? wanted : wanted - madeInWave;
-    // A boss that came out before the wave was stopped, and has fallen since, ends its wave: it is not made again, nor
-    // waited for.
-    if (isBossWave(wave) && madeInWave > 0) owed = 0;
+    const int owed = setting->isSaveCount ? wanted : wanted - madeInWave;
     // A boss comes out where he sees it come: while he faces a wall or a shop's back, the bar says that it is coming
     // until he looks out on open ground, and only after a long wait does it go to a point of the waves.
     const bool bossOwed = isBossWave(wave) && owed > 0;

@@ -119,18 +119,17 @@ void OpenConstructPrefabDialogPanel::HideAnimate() {
 }
 
 // The thing found is held at the crosshair, and a large one fills the middle of the picture: the dialog takes the
-// first of its places that leaves it in sight, or else the one that covers the least of it. The other places are free
-// of the HUD only while nothing comes up there, as the boss's bar does at the top: one that would cover a widget that
-// the screen shows is passed over.
+// first of its places that leaves it in sight, or else the one that covers the least of it. The places are free of
+// the HUD only while nothing comes up there, as the boss's bar does at the top: one that would cover a widget that the
+// screen shows is passed over, though not the last, which nothing else takes.
 void OpenConstructPrefabDialogPanel::StandClearOfFound() {
     Widget* const widget = widgetOn(object());
     if (!widget) return;
     if (!authoredPlace) authoredPlace = widget->offset();
     widget->setOffset(*authoredPlace);
     const Ref<Camera> view = Camera::main();
-    if (!_found || !view) return;
-    const std::optional<Rect> found = screenRectOf(*_found, *view);
-    if (!found) return;
+    if (!view) return;
+    const std::optional<Rect> found = _found ? screenRectOf(*_found, *view) : std::nullopt;
 
     const List<Rect> widgets = LabelPlacement::widgetRects(view->pixelRect(), {Ref<Transform>(transform())});
     const auto coversWidget = [&](const Rect& rect) {
@@ -140,11 +139,12 @@ void OpenConstructPrefabDialogPanel::StandClearOfFound() {
     for (const Vec2& place : otherPlaces) places.add(place);
     Vec2 best = *authoredPlace;
     float leastCovered = std::numeric_limits<float>::infinity();
-    for (const Vec2& place : places) {
+    for (int index = 0; index < places.count(); ++index) {
+        const Vec2& place = places[index];
         widget->setOffset(place);
         const Rect rect = screenRectOf(*widget);
-        if (place != *authoredPlace && coversWidget(rect)) continue;
-        const float covered = sharedArea(rect, *found);
+        if (index + 1 < places.count() && coversWidget(rect)) continue;
+        const float covered = found ? sharedArea(rect, *found) : 0;
         if (covered < leastCovered) {
             leastCovered = covered;
             best = place;

@@ -14,7 +14,8 @@ public:
 
     float timeShow = 3;  ///< Game seconds.
     /// Offsets that the dialog may also stand at, tried in order when where it is authored would cover the thing
-    /// found in the picture. Each is a free place of the screen, off the other widgets.
+    /// found in the picture or a widget shown there. The last is off every other widget, and is kept for when the
+    /// others would cover one.
     List<Vec2> otherPlaces;
     Ref<engine::Label> dialogText;
     Ref<engine::RawPicture> rawImage;

@@ -50,8 +50,12 @@ void deliver(Hook hook, bool isTrigger, const Collision& collision) {
     }
 }
 
-bool isStillOn(Ref<Collider> collider, int activation) {
-    return collider && Fixture::of(*collider).active && Fixture::of(*collider).activation == activation;
+/// Whether the report still holds for `collider`. An enter or a stay belongs to its activation: switched off and on
+/// again since, it gets a fresh enter instead. An exit holds while the collider is on, however it was switched:
+/// otherwise a hook that switches it off and on, as it leaves one trigger, would lose its exit from another for good.
+bool isStillOn(Ref<Collider> collider, int activation, Hook hook) {
+    if (!collider || !Fixture::of(*collider).active) return false;
+    return hook == Hook::TriggerExit || hook == Hook::CollisionExit || Fixture::of(*collider).activation == activation;
 }
 
 }  // namespace
@@ -92,8 +96,8 @@ void ContactReports::note(const Pair& pair, Hook hook) {
 void ContactReports::raise() const {
     for (const Report& report : reports) {
         const Collision& collision = report.collision;
-        if (!isStillOn(collision.ownCollider, report.firstActivation) ||
-            !isStillOn(collision.collider, report.secondActivation))
+        if (!isStillOn(collision.ownCollider, report.firstActivation, report.hook) ||
+            !isStillOn(collision.collider, report.secondActivation, report.hook))
             continue;
 
         deliver(report.hook, report.isTrigger, collision);

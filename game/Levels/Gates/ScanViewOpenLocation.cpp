@@ -26,6 +26,12 @@ bool isPlayerInFight() {
     return player && player->IsInDanger();
 }
 
+/// Whether a question put now would still stand when the player answers it, with no foe about to come near.
+bool isPlayerAskable() {
+    const Ref<Brackwater::PlayerBehaviour> player = Brackwater::PlayerBehaviour::GetInstance();
+    return !player || player->MayBeAsked();
+}
+
 }  // namespace
 
 void ScanViewOpenLocation::onStart() {
@@ -75,6 +81,8 @@ void ScanViewOpenLocation::look() {
     // a stand, asks once the fight is over, and says so while the look rests on it.
     const bool inFight = isPlayerInFight();
     if (inFight) dialog.Withdraw();
+    // Nor is it put with a foe a few steps off, which would take it away before it is answered; one already up stays.
+    const bool heldBack = inFight || (!dialog.object().active() && !isPlayerAskable());
     const Ray view = Camera::main()->screenRay(ScreenPos());
     const auto hit = Physics::castRay(view, std::max(distance, hintDistance), layerMask);
     const bool facing = hit && isFacing(*hit, view.direction);
@@ -87,7 +95,7 @@ void ScanViewOpenLocation::look() {
     // The line asks nothing, so it has no answer to wait for: it goes with the first look away.
     if (tooFar && !inFight && hit->collider->getComponent<OpenLocationCollider>())
         HeldQuestionLine::Tell(*this, farText);
-    else if (!gate || !inFight)
+    else if (!gate || !heldBack)
         HeldQuestionLine::Release(*this);
     if (!onGate) {
         heldForFight = false;
@@ -108,7 +116,7 @@ void ScanViewOpenLocation::look() {
         heldForFight = false;
         return HeldQuestionLine::Release(*this);
     }
-    if (inFight) {
+    if (heldBack) {
         heldForFight = true;
         return HeldQuestionLine::Hold(*this, heldText);
     }

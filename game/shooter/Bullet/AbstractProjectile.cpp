@@ -84,6 +84,10 @@ void AbstractProjectile::onEnable() {
     if (_initialized) TryHitTarget(transform().position() - transform().forward(), transform().forward(), 1);
 }
 
+void AbstractProjectile::HitAhead(float length) {
+    if (_initialized && !_isBallistic) TryHitTarget(transform().position(), transform().forward(), length);
+}
+
 void AbstractProjectile::onPhysicsStep() {
     if (!_initialized) return;
 

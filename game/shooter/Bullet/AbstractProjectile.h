@@ -26,6 +26,11 @@ public:
         _shotOrigin = origin;
         _shotOriginLayers = layers;
     }
+    /// Tests the first `length` metres of a straight flight at once, as it is fired, rather than in the physics steps
+    /// of the frames that follow. A shot at a foe within a claw's reach so meets the part that the crosshair is on
+    /// where the picture showed it: a frame later the foe's swing has carried a forearm or a reeling head off the line,
+    /// and the shot passed it by while the crosshair showed red. Call it after `Initialize`.
+    void HitAhead(float length);
     /// The middle of `shooter`'s body, level with `muzzle`: where a gun's shot starts, with `StartFrom`.
     static Vec3 BodyLevelWith(const Transform& shooter, Vec3 muzzle);
     /// Ends the flight and returns the projectile to the pool.

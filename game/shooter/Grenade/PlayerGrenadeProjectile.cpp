@@ -230,6 +230,19 @@ bool isInPicture(const Camera& camera, Vec3 point) {
            at.y <= 1 - pictureMargin;
 }
 
+/// Turns `marker`, lying on the ground, up about its middle towards `eye` as far as it takes to be seen from there at
+/// `leastSlant` degrees. It is drawn over what stands in front of it, the ground too, so its lower half stays in sight.
+void turnUpTowards(Transform& marker, Vec3 eye, float leastSlant) {
+    const Vec3 towardsEye = eye - marker.position();
+    const Vec3 level = towardsEye.withY(0);
+    if (level.length() < 1e-3f) return;
+    const float slant = std::atan2(towardsEye.y, level.length()) * radiansToDegrees;
+    if (slant >= leastSlant) return;
+    const float tilt = (leastSlant - std::max(slant, 0.0f)) * degreesToRadians;
+    const Vec3 face = Vec3::up * std::cos(tilt) + level.normalized() * std::sin(tilt);
+    marker.setRotation(Quat::fromTo(Vec3::up, face) * marker.rotation());
+}
+
 }  // namespace
 
 void PlayerGrenadeProjectile::onCreate() {
@@ -239,6 +252,7 @@ void PlayerGrenadeProjectile::onCreate() {
     if (landingMarker) {
         landingMarker->setActive(false);
         landingMarkerScale = landingMarker->transform().localScale();
+        landingMarkerTurn = landingMarker->transform().localRotation();
         landingPicture = landingMarker->getComponent<Picture>();
         if (landingPicture) landingColor = landingPicture->color;
     }
@@ -309,6 +323,8 @@ void PlayerGrenadeProjectile::showLanding(Vec3 landing, Vec3 arcEnd, bool danger
     const Ref<Camera> camera = Camera::main();
     const float distance = camera ? engine::distance(camera->transform().position(), landing) : 0;
     marker.setLocalScale(landingMarkerScale * std::max(1.0f, distance / landingMarkerKeepsSizeFrom));
+    marker.setLocalRotation(landingMarkerTurn);
+    if (camera) turnUpTowards(marker, camera->transform().position(), landingMarkerLeastSlant);
 
     if (dangerSign) {
         // Where the grenade comes down out of the picture, behind him or at his feet, as it does where a post at his

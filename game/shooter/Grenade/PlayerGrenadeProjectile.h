@@ -25,6 +25,10 @@ public:
     /// Metres from the camera beyond which the marker grows with the distance, so that a ring on the ground far off,
     /// seen nearly edge on, stays as wide on the screen as it is there and does not shrink to a line.
     float landingMarkerKeepsSizeFrom = 6;
+    /// Degrees at the least between the marker and the line from the camera to it, to which a marker far off turns up
+    /// towards the camera: flat on level ground some twenty metres off, seen from his eyes nearly edge on, a ring
+    /// showed as a thin red line behind his figure.
+    float landingMarkerLeastSlant = 30;
 
     /// From `start` to the first thing on `layers` in the way: those that the grenade itself meets, so that the arc
     /// passes where the grenade passes, as through tree crowns and NPCs.
@@ -59,6 +63,7 @@ private:
 
     RoutineHandle throwCoroutine;
     Vec3 landingMarkerScale;  ///< As authored, for a marker nearer than `landingMarkerKeepsSizeFrom`.
+    Quat landingMarkerTurn;  ///< Local, as authored: lying on the ground.
     Ref<engine::Picture> landingPicture;  ///< The marker's own, which blinks.
     engine::Color landingColor;  ///< As authored.
     List<Vec3> aimedAt;

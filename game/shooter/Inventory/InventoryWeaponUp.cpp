@@ -114,20 +114,18 @@ void InventoryWeaponUp::onTriggerStay(Collider& visitor) {
         return;
     }
     const bool isOn = looksOn(visitor.transform().position());
-    if (isOn && holdsBack(player))
+    // It asks only where the question will still stand when he answers it, and holds it back meanwhile.
+    const bool mayAsk = player.MayBeAsked();
+    if (isOn && player.IsAlive() && !mayAsk)
         HeldQuestionLine::Hold(*this, heldText);
     else
         HeldQuestionLine::Release(*this);
-    if (isOn && mayAsk(player)) ask(*panel);
-}
-
-bool InventoryWeaponUp::mayAsk(const PlayerBehaviour& player) {
-    return player.IsAlive() && !player.IsInDanger() && !player.IsChargedAt();
+    if (isOn && mayAsk) ask(*panel);
 }
 
 bool InventoryWeaponUp::holdsBack(const PlayerBehaviour& player) {
-    // A question in a fight would be taken away by the next blow: it waits on the stand for the fight to end, also for
-    // the foe beside him that is after someone else, and for one that runs at him from afar.
+    // The next blow would take the question away anyway, also that of the foe beside him that is after someone else,
+    // or of one that runs at him from afar.
     return player.IsAlive() && (player.IsInDanger() || player.IsChargedAt());
 }
 

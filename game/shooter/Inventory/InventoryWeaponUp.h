@@ -47,10 +47,7 @@ private:
     static Ref<WeaponDialogPanel> panelFor(const engine::Collider& visitor);
     /// Whether the player at `feet` stands on it as he is seen.
     bool looksOn(Vec3 feet) const;
-    /// Whether the player is to be asked now: not in a fight, whose next blow would take the question away, nor beside
-    /// a foe, nor dead.
-    static bool mayAsk(const PlayerBehaviour& player);
-    /// Whether the question waits for the end of a fight, and so is to be said to wait.
+    /// Whether a fight has come that takes a question that it has put away.
     static bool holdsBack(const PlayerBehaviour& player);
     void ask(WeaponDialogPanel& panel);
     /// A blow took the question away unanswered: the player who stays on is asked again once the fight is over.

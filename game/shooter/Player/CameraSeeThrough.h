@@ -249,6 +249,10 @@ public:
     /// way, where that line meets nothing nearer.
     float builderSightReach = 30;
 
+    /// What the player's figure keeps, by how close to its head and shoulders a camera at `eye` stands; 1 when far
+    /// enough that he stays whole.
+    float shareByCloseness(Vec3 eye) const;
+
     /// Late, after the camera has moved.
     int executionOrder() const override { return 110; }
 
@@ -267,8 +271,6 @@ private:
     bool hidesEnemy(const engine::Camera& camera) const;
     /// Whether `foe` is of a unit that has taken `own` for its target, with no wall between it and his `chest`.
     bool isAttackerInSight(const engine::Collider& foe, const Ref<CombatUnit>& own, Vec3 chest) const;
-    /// What the player's figure keeps, by how close to its head and shoulders the camera stands; 1 when far enough.
-    float shareByCloseness(Vec3 eye) const;
     /// The share of the view that the player's figure covers, taken as that of his capsule.
     float figureViewShare() const;
     /// The player's own figure is the first thing on the line through the crosshair.

@@ -108,6 +108,29 @@ constexpr float solidBlockStep = 0.1f;
 /// containers is a little larger than they are.
 constexpr float drawnFaceMargin = 0.15f;
 
+/// Degrees between the rises that the camera tries over a wall at his back, the lowest first; and degrees a second of
+/// its rise, of its look down, and of their return.
+constexpr float riseStep = 5;
+constexpr float riseSpeed = 180;
+/// Degrees below the horizon that the raised camera looks at the most. Straight down, the picture holds the top of his
+/// head and the ground round his feet, and nothing of what comes at him; a little short of that it still shows the
+/// foe that claws at him and where he faces.
+constexpr float steepestRaisedLook = 80;
+/// Metres ahead of his shoulder that the raised camera looks at, where a foe that claws at him stands: he stands low in
+/// the picture and what he faces above him. And degrees below the middle of the picture that his shoulder may stand at
+/// the most, which it nears where the camera stands straight over him.
+constexpr float raisedLookAhead = 1;
+constexpr float raisedShoulderBelowTheMiddle = 20;
+/// Of the room kept from walls, the share that a raised place has to have clear round it: a place that walls pulled in
+/// stands just that room off the wall that stopped it, and a hair either way would call it in the open, or in the wall,
+/// from one frame to the next.
+constexpr float openShare = 0.9f;
+/// Metres of open air over a raised place.
+constexpr float raisedHeadroom = 1;
+/// Metres and degrees within which the place, the wall and the pivot have to stay for the rise found to hold.
+constexpr float raiseSearchSlack = 0.01f;
+constexpr float raiseSearchTurnSlack = 0.5f;
+
 /// Metres round the box of a solid's meshes within which a ray that meets the solid meets what is drawn of it.
 constexpr float drawnHitMargin = 0.1f;
 
@@ -509,6 +532,10 @@ void CameraState::zoomTowards(float fieldOfView, float speed) const {
 
 void CameraFollowState::OnEnter() {
     sight.reset();
+    raisedDegrees = 0;
+    raisedLook = 0;
+    lastRaiseSearch.reset();
+    brackwaterCamera->cameraContainer->setLocalRotation(Quat::identity);
     pivotCurrentLocalRotation = brackwaterCamera->pivot->localEulerAngles();
     pivotCurrentLocalRotation.x = CustomExtensions::WrapAngle(pivotCurrentLocalRotation.x);
 }
@@ -667,15 +694,24 @@ void CameraFollowState::follow(Vec3 place) {
             brackwaterCamera->shoulderSwapFrom = brackwaterCamera->cameraContainer->localPosition();
         }
     }
-    chosen = inPicture;
+    // With no room behind his shoulder, the camera rises up over the wall, or along it, and looks down at him.
+    const Vec3 onSide = side < 0 ? left : right;
+    chosen = raiseOverWalls(onSide, inPicture);
     const float restDepth = Vec2(place.y, place.z).length();
-    pulledIn = chosen.walled && restDepth > 0 ? clamp01(1 - chosen.depth / restDepth) : 0;
+    if (raisedDegrees > 0)
+        // Raised, the way back is shorter than at rest, though the camera stands as far off: it widens its view by
+        // how near it stands.
+        pulledIn = chosen.walled && place.length() > 0
+                       ? clamp01(1 - distance(chosen.position, brackwaterCamera->pivot->position()) / place.length())
+                       : 0;
+    else
+        pulledIn = chosen.walled && restDepth > 0 ? clamp01(1 - chosen.depth / restDepth) : 0;
     Transform& container = *brackwaterCamera->cameraContainer;
     if (chosen.walled)
         container.setPosition(chosen.position);
     else
         container.setLocalPosition(
-            lerp(container.localPosition(), side < 0 ? left : right, Time::delta() * returnSpeed));
+            lerp(container.localPosition(), raisedPlace(onSide, raisedDegrees), Time::delta() * returnSpeed));
     // Going over to the other shoulder, the camera eases across rather than jump a metre in a frame.
     const float swapTime = brackwaterCamera->shoulderSwapTime;
     if (swapAge < swapTime) {
@@ -683,6 +719,105 @@ void CameraFollowState::follow(Vec3 place) {
         const float eased = t * t * (3 - 2 * t);
         container.setLocalPosition(lerp(brackwaterCamera->shoulderSwapFrom, container.localPosition(), eased));
     }
+    lookDownFromRise(onSide);
+}
+
+Vec3 CameraFollowState::raisedPlace(Vec3 place, float degrees) {
+    return degrees > 0 ? Quat::euler(degrees, 0, 0) * place : place;
+}
+
+CameraFollowState::Framing CameraFollowState::frameRaised(Vec3 place, float degrees) const {
+    const Vec3 raised = raisedPlace(place, degrees);
+    const Framing framing = frame(raised);
+    return framing.walled ? frameInPicture(raised, framing) : framing;
+}
+
+float CameraFollowState::raiseWanted(Vec3 place, const Framing& held) const {
+    // Nor while he looks up, which brings the camera down behind him: raised, it would look down where he looks up.
+    if (!risesOverWalls || !held.walled || std::abs(place.x) < shoulderWidth || pivotCurrentLocalRotation.x < 0)
+        return 0;
+    const Ref<CameraSeeThrough> seeThrough = brackwaterCamera->object().getComponent<CameraSeeThrough>();
+    if (!seeThrough) return 0;
+    float kept = seeThrough->shareByCloseness(held.position);
+    if (kept >= 1) return 0;
+    // Not under a roof, an awning or a ceiling, where it would look down at him through it, or from just under it
+    // onto the top of his head: there it stays where the wall holds it.
+    const Transform& pivot = *brackwaterCamera->pivot;
+    if (Physics::castSphere(pivot.position(), wallClearance(), Vec3::up, place.length(),
+                            brackwaterCamera->playerCameraSettings.wallLayers, Triggers::Ignore))
+        return 0;
+    // Up to a look that far down, counting the pitch that the player gives it.
+    const float steepest = std::min(steepestRaisedLook - pivotCurrentLocalRotation.x, steepestRaisedLook);
+    // Where it rises to, it stands in the open and sees his head and chest plainly: the way out to a raised place may
+    // pass a room's wall, which the camera at rest looks back through, into the wall itself. Nor does it stand under
+    // an arch or the eaves, whose underside would fill the top of the picture.
+    const LayerMask walls = brackwaterCamera->playerCameraSettings.wallLayers;
+    const Vec3 head = pivot.position();
+    const Vec3 chest = head + Vec3::up * chestBelowPivot;
+    const auto isOwn = [&](const Ref<Collider>& solid) {
+        return solid->transform().isWithin(brackwaterCamera->target);
+    };
+    const auto inTheOpen = [&](Vec3 lens) {
+        if (!std::ranges::all_of(Physics::overlapSphere(lens, wallClearance() * openShare, walls, Triggers::Ignore),
+                                 isOwn))
+            return false;
+        // A slimmer ball, clear of the wall that the place stands against, so that the cast does not pass over it.
+        if (Physics::castSphere(lens, wallClearance() * openShare / 2, Vec3::up, raisedHeadroom, walls,
+                                Triggers::Ignore))
+            return false;
+        return std::ranges::none_of(std::array{head, chest}, [&](Vec3 target) {
+            return Physics::castRay(lens, target - lens, distance(lens, target), walls, Triggers::Ignore,
+                                    [&](const RayHit& hit) { return !isOwn(hit.collider); })
+                .has_value();
+        });
+    };
+    float wanted = 0;
+    for (float degrees = riseStep; degrees < steepest + riseStep && kept < 1; degrees += riseStep) {
+        const float at = std::min(degrees, steepest);
+        const Vec3 lens = frameRaised(place, at).position;
+        const float share = seeThrough->shareByCloseness(lens);
+        if (share <= kept || !inTheOpen(lens)) continue;
+        kept = share;
+        wanted = at;
+    }
+    return wanted;
+}
+
+CameraFollowState::Framing CameraFollowState::raiseOverWalls(Vec3 place, const Framing& held) {
+    // The search takes some tens of casts: while he stands with his back to the wall, turned the same way, what it
+    // found holds.
+    const Transform& pivot = *brackwaterCamera->pivot;
+    const RaiseSearch search{place, held.position, held.walled, pivot.position(), pivot.rotation()};
+    const bool same = lastRaiseSearch && distance(lastRaiseSearch->place, place) < raiseSearchSlack &&
+                      distance(lastRaiseSearch->held, held.position) < raiseSearchSlack &&
+                      lastRaiseSearch->walled == held.walled &&
+                      distance(lastRaiseSearch->pivot, search.pivot) < raiseSearchSlack &&
+                      angle(lastRaiseSearch->turn, search.turn) < raiseSearchTurnSlack;
+    if (!same) {
+        lastRaiseSearch = search;
+        lastRaiseWanted = raiseWanted(place, held);
+    }
+    const float wanted = lastRaiseWanted;
+    raisedDegrees = moveTowards(raisedDegrees, wanted, riseSpeed * Time::delta());
+    if (raisedDegrees <= 0) return held;
+    return frameRaised(place, raisedDegrees);
+}
+
+void CameraFollowState::lookDownFromRise(Vec3 place) {
+    Transform& container = *brackwaterCamera->cameraContainer;
+    // A step ahead of where its resting view passes beside the pivot, over his shoulder, and no further off him than
+    // keeps the shoulder in the picture: raised straight up the face of a tall wall, that is steeply down.
+    float wantedLook = 0;
+    if (raisedDegrees > 0) {
+        const Vec3 lens = container.localPosition();
+        const float above = lens.y - place.y;
+        const float toShoulder = std::atan2(above, -lens.z) * radiansToDegrees;
+        const float ahead = std::atan2(above, raisedLookAhead - lens.z) * radiansToDegrees;
+        const float steepest = std::min(steepestRaisedLook - pivotCurrentLocalRotation.x, steepestRaisedLook);
+        wantedLook = clamp(std::max(ahead, toShoulder - raisedShoulderBelowTheMiddle), 0.0f, std::max(steepest, 0.0f));
+    }
+    raisedLook = moveTowards(raisedLook, wantedLook, riseSpeed * Time::delta());
+    container.setLocalRotation(raisedLook > 0 ? Quat::euler(raisedLook, 0, 0) : Quat::identity);
 }
 
 CameraFollowState::Framing CameraFollowState::frameInPicture(Vec3 place, Framing best) const {
@@ -964,6 +1099,7 @@ void CameraPlayerAimingState::OnUpdate() {
 void CameraVehicleState::OnEnter() {
     Transform& pivot = *brackwaterCamera->pivot;
     Transform& container = *brackwaterCamera->cameraContainer;
+    container.setLocalRotation(Quat::identity);
     const Vec3 containerPosition = container.position();
     cachedPivotLocalPos = pivot.localPosition();
     pivot.setLocalPosition(Vec3::zero);

@@ -71,6 +71,9 @@ protected:
     /// The share of the way back to its place that walls behind the player took from the camera as it last followed:
     /// 0 in the open, near 1 pulled in onto his head.
     float pulledIn = 0;
+    /// Whether a wall that leaves the camera no room behind his shoulder raises it, up over the wall or along it,
+    /// looking down at him. Not in the sights, where the camera's look is his aim.
+    bool risesOverWalls = false;
 
 private:
     /// Where walls let the container go on its way out to `place`, and how much of the way they leave.
@@ -102,6 +105,18 @@ private:
     /// line behind the player, only where that leaves it clearly further back; otherwise it keeps the shoulder's
     /// offset, so that the crosshair stays right of his figure.
     Framing frameInPicture(Vec3 place, Framing atShoulder) const;
+    /// `place` raised round the pivot by `degrees`, as its way back up over his shoulder would stand.
+    static Vec3 raisedPlace(Vec3 place, float degrees);
+    /// As `frame` and `frameInPicture`, of `place` raised by `degrees`.
+    Framing frameRaised(Vec3 place, float degrees) const;
+    /// The fewest degrees to raise the camera by, so that `held`, the framing of `place` that walls pull in, leaves
+    /// him whole in the picture; failing that, the degrees that keep the most of him, where that is more than `held`
+    /// keeps; 0 where it is not to rise.
+    float raiseWanted(Vec3 place, const Framing& held) const;
+    /// Moves the rise on towards what the walls call for, and answers the framing at the rise it has come to.
+    Framing raiseOverWalls(Vec3 place, const Framing& held);
+    /// Looks the camera down over his shoulder by as much as its rise calls for, or back up level.
+    void lookDownFromRise(Vec3 place);
     /// The least and the most pitch, in degrees, for the way the player stands.
     std::pair<float, float> pitchLimits() const;
     /// While `keepInSight` holds, turns the view so that the camera, on its way to `place` in this frame, looks at
@@ -113,6 +128,19 @@ private:
     std::optional<Vec2> lookAt(Vec3 point, Vec3 lens) const;
 
     Vec3 pivotCurrentLocalRotation;  ///< What the pivot is steered to.
+    /// Degrees that the camera stands raised round the pivot now, and that it looks down by beyond the pivot's pitch.
+    float raisedDegrees = 0;
+    float raisedLook = 0;
+    /// What the last search for a rise was made for: the place, the framing that walls held it at, and the pivot.
+    struct RaiseSearch {
+        Vec3 place;
+        Vec3 held;
+        bool walled = false;
+        Vec3 pivot;
+        Quat turn;
+    };
+    std::optional<RaiseSearch> lastRaiseSearch;
+    float lastRaiseWanted = 0;  ///< Degrees, what that search found.
     std::optional<Vec3> sight;  ///< What the crosshair was on as the state was entered, while it is kept in view.
     float sightSince = 0;  ///< Game time.
     Vec2 sightFrom;  ///< Degrees: the yaw of the rig and the pitch of the pivot as the sight was taken.
@@ -123,7 +151,9 @@ private:
 class CameraPlayerState : public CameraFollowState {
 public:
     CameraPlayerState(Ref<BrackwaterCamera> camera, Vec3 containerLocalPosition)
-        : CameraFollowState(camera), cachedContainerLocalPos(containerLocalPosition) {}
+        : CameraFollowState(camera), cachedContainerLocalPos(containerLocalPosition) {
+        risesOverWalls = true;
+    }
 
     void OnEnter() override;
     void OnUpdate() override;

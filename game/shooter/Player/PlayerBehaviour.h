@@ -81,6 +81,10 @@ public:
     /// Game seconds in which a question put to him is read and answered: a foe that runs at him from no farther than
     /// its run covers in them strikes before he is done with it.
     float questionTime = 4;
+    /// Metres beyond `threatDistance` within which a foe with a way to him keeps a question from being put, though not
+    /// from standing once put: one a few steps farther off turns on him as soon as it sees him, and would take the
+    /// question away under the finger on its way to an answer.
+    float askMargin = 5;
     int MaxWeaponCount = 9;
     Ref<TimeClick> timeClickJumpButton;
     Ref<UIHitButton> uiHitButton;
@@ -191,6 +195,10 @@ public:
     /// Whether a question put to him now, or a card that comes by itself, would be cut short: he is in a fight, or a
     /// foe is near, as one that claws at a townsman beside him, whose next blow may be his.
     bool IsInDanger() const;
+    /// Whether a question put to him now would still stand when he answers it: he is alive and in no fight, no foe is
+    /// charging at him, none with a way to him stands within `threatDistance` and `askMargin`, and none that comes at
+    /// him gets within `threatDistance` in `questionTime`.
+    bool MayBeAsked() const;
     /// Game time of the last loss of health.
     float HurtAt() const { return hurtAt; }
     /// Names the harm that follows, for a caller that goes on to `DecreaseHP`, `OnDamageHit` or `Die`.

@@ -1,5 +1,7 @@
 #include "game/shooter/Player/PlayerBehaviour.h"
 
+#include <limits>
+
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/Navigation.h"
 #include "engine/Navigation/NavigationAgent.h"
@@ -202,6 +204,25 @@ bool PlayerBehaviour::IsChargedAt() const {
 
 bool PlayerBehaviour::IsInDanger() const {
     return IsUnderAttack() || IsFoeNear();
+}
+
+bool PlayerBehaviour::MayBeAsked() const {
+    if (!IsAlive() || IsInDanger() || IsChargedAt()) return false;
+    // A question is taken away once a foe is within `threatDistance`, not when it strikes: one that comes at him at a
+    // run from a few steps beyond would be there before he has read it.
+    const Vec3 here = transform().position();
+    return !anyFoeWithin(*this, std::numeric_limits<float>::infinity(), [&](const ZombieBehaviour& foe) {
+        const float metres = distance(foe.transform().position(), here);
+        if (metres <= threatDistance + askMargin) return hasWayToHim(foe);
+        const Ref<NavigationAgent> walker = foe.NavMeshAgent();
+        if (foe.CombatUnit() != CombatUnitMy || !walker || !walker->isActiveAndEnabled() || walker->isStopped())
+            return false;
+        const Vec3 towards = (here - foe.transform().position()).withY(0).normalized();
+        const float reach = threatDistance + dot(walker->velocity().withY(0), towards) * questionTime;
+        if (metres > reach) return false;
+        const NavigationPath way = Navigation::findPath(foe.transform().position(), here);
+        return way.exists() && way.status == PathStatus::Complete && way.length() <= reach;
+    });
 }
 
 void PlayerBehaviour::Blame(std::string cause, Ref<Transform> attacker) {

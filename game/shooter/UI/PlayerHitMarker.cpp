@@ -119,7 +119,11 @@ void PlayerHitMarker::onUpdate() {
         destroy(marker.picture);
         return true;
     });
-    for (const Marker& marker : markers) show(marker);
+    // What the arrows keep off stays where it is while they turn and move, so it is gathered once for them all.
+    if (!markers.empty()) {
+        const std::vector<Rect> controls = controlRects();
+        for (const Marker& marker : markers) show(marker, controls);
+    }
     if (causeText && causeText->object().active() && Time::now() >= causeUntil) causeText->object().setActive(false);
 }
 
@@ -135,10 +139,10 @@ float PlayerHitMarker::bearing(const Transform& attacker) const {
     return std::atan2(dot(towards, right), dot(towards, ahead)) * radiansToDegrees;
 }
 
-void PlayerHitMarker::show(const Marker& marker) const {
+void PlayerHitMarker::show(const Marker& marker, const std::vector<Rect>& controls) const {
     const float towards = bearing(*marker.attacker);
     marker.picture->transform().setEulerAngles({0, 0, -towards});
-    placeClearOfFigure(marker, towards);
+    placeClearOfFigure(marker, towards, controls);
 
     // An attacker at the player's back is drawn in the picture, if at all, behind his own figure or see-through.
     float opacity = 1;
@@ -169,8 +173,12 @@ std::vector<Rect> PlayerHitMarker::controlRects() const {
         if (!control.isActiveAndEnabled() || (canvas && !control.transform().isWithin(&canvas->transform()))) return;
         if (const Ref<Widget> widget = control.getComponent<Widget>()) rects.push_back(screenRectOf(*widget));
     };
-    for (const Ref<Button>& button : findComponents<Button>()) add(*button);
-    for (const Ref<VirtualJoystick>& stick : findComponents<VirtualJoystick>()) add(*stick);
+    // Only those on this canvas count, so it is searched rather than the whole scene, every frame.
+    for (const Ref<Button>& button : canvas ? canvas->getComponentsInChildren<Button>() : findComponents<Button>())
+        add(*button);
+    for (const Ref<VirtualJoystick>& stick :
+         canvas ? canvas->getComponentsInChildren<VirtualJoystick>() : findComponents<VirtualJoystick>())
+        add(*stick);
     // The bars, counters and texts of the HUD, which the names over the scene keep off too: the arrow of a foe ahead
     // lay over the boss's bar and the line under it, which are read in the fight. The markers themselves are turned,
     // all but one that points straight ahead, which is left out with them.
@@ -185,14 +193,13 @@ std::vector<Rect> PlayerHitMarker::controlRects() const {
     return rects;
 }
 
-void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards) const {
+void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards, const std::vector<Rect>& controls) const {
     Widget& picture = Widget::of(*marker.picture);
     picture.setOffset(Vec2::zero);
     const std::optional<Rect> body = figureRect();
     const std::optional<Rect> atRest = arrowRect(marker);
     const Ref<Camera> camera = Camera::main();
     // The thumbs rest on the stick and the buttons, and those are drawn over the markers: an arrow there is not seen.
-    const std::vector<Rect> controls = controlRects();
     const auto isClear = [&](const Rect& arrow) {
         if (body && arrow.overlaps(grown(*body, figureGap))) return false;
         return std::ranges::none_of(controls,
@@ -264,7 +271,7 @@ void PlayerHitMarker::mark(Ref<Transform> attacker) {
     auto marker = std::ranges::find_if(markers, [&](const Marker& known) { return known.attacker == attacker; });
     if (marker == markers.end()) marker = markers.insert(markers.end(), {attacker});
     if (!marker->picture) marker->picture = instantiate(hitMarkerPrefab, {.parent = transform()});
-    show(*marker);
+    show(*marker, controlRects());
     marker->until = Time::now() + markerLife;
 }
 

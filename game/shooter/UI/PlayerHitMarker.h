@@ -57,11 +57,12 @@ private:
     void tell();
     /// Degrees clockwise from ahead on the screen.
     float bearing(const Transform& attacker) const;
-    /// Turns the marker towards its attacker, and beats it while that is behind or out of the picture.
-    void show(const Marker& marker) const;
+    /// Turns the marker towards its attacker, keeping it off `controls` (`controlRects`), and beats it while that is
+    /// behind or out of the picture.
+    void show(const Marker& marker, const std::vector<engine::Rect>& controls) const;
     /// Moves a marker that points `towards` to the nearest place round the crosshair where its arrow is clear of the
-    /// player's figure and of the controls, and on the screen.
-    void placeClearOfFigure(const Marker& marker, float towards) const;
+    /// player's figure and of `controls`, and on the screen.
+    void placeClearOfFigure(const Marker& marker, float towards, const std::vector<engine::Rect>& controls) const;
     /// Of the buttons and the stick shown on this canvas, of the held question's line while it is shown, and of the
     /// bars, counters and texts that the screen shows.
     std::vector<engine::Rect> controlRects() const;

@@ -237,6 +237,9 @@ void PlayerWeapon::launchProjectile() {
     const Ref<AbstractProjectile> projectile = _pool->Get(BulletPrefab, nullptr, false);
     projectile->transform().setPose(muzzle, Quat::lookRotation((target - muzzle).normalized()));
     projectile->Initialize(ownerTransform, BulletOwnerType::Player, nullptr, muzzle, target, velocity);
+    // At a close foe the shot meets the part where the crosshair saw it, in this frame, not where its swing has
+    // carried it by the next physics step.
+    if (atCloseFoe) projectile->HitAhead(distance(muzzle, target) + closeShotLead);
     // With the crosshair on a body, only bodies stop it on its way to the muzzle: a door post or a wall corner beside
     // him, which the view looks past, would take a shot meant for the foe beyond.
     // From the line of sight short of a close foe, nothing lies between the shot and the part that the crosshair is on,

@@ -69,6 +69,24 @@ TEST_F(ContactTest, SwitchingRaisesAFreshEnterAndNoExitAndReparentingRaisesNothi
     EXPECT_EQ(afterAStep(), "");
 }
 
+TEST_F(ContactTest, AnExitComesAlsoWhenTheExitFromAnotherTriggerSwitchesTheLeaverOffAndOn) {
+    BoxCollider& visitor = box({});
+    BoxCollider& first = zone();
+    BoxCollider& second = zone();
+    ContactLog& firstLog = logOf(first);
+    ContactLog& secondLog = logOf(second);
+    first.object().addComponent<SwitchesLeaverOffAndOn>();
+    second.object().addComponent<SwitchesLeaverOffAndOn>();
+    step();
+    EXPECT_EQ(firstLog.take(), "+Box +Zone");
+    EXPECT_EQ(secondLog.take(), "+Box +Zone");
+    // Whichever exit is raised first switches the box, and the other must still come.
+    visitor.transform().setPosition({10, 0, 0});
+    step(2);
+    EXPECT_EQ(firstLog.take(), "-Box");
+    EXPECT_EQ(secondLog.take(), "-Box");
+}
+
 TEST_F(ContactTest, ACompoundReportsEachColliderToItsObjectAndToTheBody) {
     ContactLog& floorLog = logOf(floor());
     Rigidbody& table = place<Rigidbody>({0, 0.55f, 0}, "Table");

@@ -120,14 +120,17 @@ TEST_F(AINavMeshTest, TwoGuardsWalkingAtEachOtherStepRoundOneAnother) {
     EXPECT_GT(nearest, 0.75f);
 }
 
-TEST_F(AINavMeshTest, JumpsAcrossALinkOverAGapWithThePowerOfItsLength) {
-    spawnFromText(R"(
+/// Two ledges with a pit between them and a link across it, 2.6 m long.
+constexpr const char* gapOverAPit = R"(
 objects:
   Near Ledge: {position: [30, -0.5, -5], BoxCollider: {size: [6, 1, 8]}}
   Far Ledge: {position: [30, -0.5, 5], BoxCollider: {size: [6, 1, 8]}}
   Pit: {position: [30, -6, 0], BoxCollider: {size: [6, 1, 20]}}
   Gap: {position: [30, 0, 0], NavigationLink: {from: [0, 0, -1.3], to: [0, 0, 1.3]}}
-)");
+)";
+
+TEST_F(AINavMeshTest, JumpsAcrossALinkOverAGapWithThePowerOfItsLength) {
+    spawnFromText(gapOverAPit);
     AINavMesh& guard = spawnGuard("Guard", {30, 0, -7});
     Transform& goal = marker("Goal", {30, 0, 7});
     run(0.5s);
@@ -155,6 +158,28 @@ objects:
         },
         10s));
     EXPECT_GT(lowest, -0.2f);
+}
+
+TEST_F(AINavMeshTest, AJumpThatComesToRestOnTheFarRimWithNoGroundUnderItEndsThereAndThePathGoesOn) {
+    spawnFromText(gapOverAPit);
+    AINavMesh& guard = spawnGuard("Guard", {30, 0, -7});
+    // Too weak a jump: the body comes down on the far rim's edge, held there with its middle over the gap, where the
+    // ground check finds nothing below it.
+    guard.regularJumpPower = 3.2f;
+    guard.jumpMultiplierPercentage = 0;
+    Transform& goal = marker("Goal", {30, 0, 7});
+    run(0.5s);
+    guard.setTarget(Ref(goal));
+    ASSERT_TRUE(runUntil([&] { return guard.lookingPathAfterJump; }, 10s));
+    run(1.5s);
+    ASSERT_FALSE(guard.playerControllerManager->playerOnGround);
+    EXPECT_NEAR(at(guard).y, 0, 0.1f);
+    EXPECT_NEAR(at(guard).z, 1, 0.3f);
+
+    EXPECT_FALSE(guard.lookingPathAfterJump);
+    EXPECT_TRUE(guard.agent->crossesLinks);
+    EXPECT_TRUE(guard.followingTarget);
+    EXPECT_GT(guard.AIMoveInput.moveInput.z, 0.5f);
 }
 
 TEST_F(AINavMeshTest, TheSpeedFactorSlowsOnlyTheApproachToAFriendlyCharacter) {

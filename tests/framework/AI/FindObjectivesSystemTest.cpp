@@ -187,6 +187,25 @@ TEST_F(FindObjectivesSystemTest, AWallCutsTheViewUntilTheIntruderStepsOutFromBeh
     EXPECT_EQ(iconOf(guard), "Surprised");
 }
 
+TEST_F(FindObjectivesSystemTest, AnIntruderMovedOutOfTheSphereInOneGoIsNotSeenBeforeItsExitComes) {
+    findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
+    Transform& intruder = spawnIntruder({6, 0, 0});  // in the sphere, beside the cone
+    run(1s);
+    ASSERT_EQ(guard.enemies.count(), 1);
+    ASSERT_FALSE(guard.onSpotted);
+
+    // Frames without a physics step, which bring the sphere's exit: the intruder now stands 14 m off, in the cone
+    // and in clear sight.
+    Time::setPhysicsStep(0.5f);
+    intruder.setPosition({8, 0, 12});
+    runFrames(3);
+    EXPECT_FALSE(guard.onSpotted);
+    Time::setPhysicsStep(0.02f);
+    run(0.5s);
+    EXPECT_TRUE(guard.enemies.empty());
+    EXPECT_FALSE(guard.onSpotted);
+}
+
 TEST_F(FindObjectivesSystemTest, AHiddenIntruderIsSpottedOnlyByAGuardThatSeesHiddenTargets) {
     findObjectivesSystem& guard = spawnAI("Guard", {0, 0, 0}, "Guards");
     Transform& intruder = spawnIntruder({0, 0, 5});

@@ -114,5 +114,40 @@ TEST_F(CameraCollisionTest, AWallAtHisBackRaisesTheCameraOverItLookingDownOnHimA
     }
 }
 
+TEST_F(CameraCollisionTest, AWallThatClosesThePlaceRaisesTheCameraAlongItsFaceAndNeverOverIt) {
+    struct Case {
+        const char* name;
+        bool groundBeyond;
+    };
+    const Case cases[] = {
+        {"a bank with ground beyond", true},
+        {"a fence with nothing beyond", false},
+    };
+    rig().riseOverWallsWithin = 1.5f;
+    // A wall 2 m high, half a metre over the pivot, whose face stands 1 m behind it.
+    constexpr float face = -1;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        destroyNow(findObject("Ground"));
+        box(test.groundBeyond ? Vec3{0, -0.5f, 0} : Vec3{0, -0.5f, 14.6f}, {60, 1, test.groundBeyond ? 60.0f : 31.2f})
+            ->setName("Ground");
+        const Ref<SceneObject> wall = box({0, 1, face - 0.2f}, {10, 2, 0.4f});
+        run(1s);
+        Transform& lens = object("Lens");
+        const Vec3 pivot = object("Pivot").position();
+        EXPECT_GT(rig().riseOverWallsAngle, 0);
+        EXPECT_GT(distance(lens.position(), pivot), 1.5f);
+        if (test.groundBeyond) {
+            EXPECT_LT(lens.position().z, face - 0.4f);
+        } else {
+            // Up along the face, inside by the cast's radius, and looking at him from no steeper than 60 degrees.
+            EXPECT_GT(lens.position().z, face + 0.1f - 0.01f);
+            EXPECT_LT(-(pivot - lens.position()).normalized().y, std::sin(60 * degreesToRadians) + 1e-3f);
+        }
+        destroyNow(wall);
+        run(2s);
+    }
+}
+
 }  // namespace
 }  // namespace Velmora

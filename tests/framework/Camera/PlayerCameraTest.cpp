@@ -21,11 +21,11 @@ TEST_F(PlayerCameraTest, StartsInItsAuthoredStateBehindTheCharacter) {
     EXPECT_EQ(rig().playerCameraStates[0].originalCamPositionOffset, Vec3(0.5f, 0.3f, -3));
 }
 
-TEST_F(PlayerCameraTest, TurnsByTheLookInputInEachPhysicsStepAndFollowsTheCharacter) {
+TEST_F(PlayerCameraTest, TurnsByTheLookInputAndFollowsTheCharacter) {
     runFrames(2);
     look({1, 0});
     runFrames(11);
-    // The yaw step is the input times the speed, 5 degrees for each physics step; the first frame reads the input.
+    // The yaw step is the input times the speed, 5 degrees for each frame; the first frame reads the input.
     EXPECT_NEAR(object("Rig").eulerAngles().y, 50, 0.5f);
     EXPECT_FLOAT_EQ(rig().lookAngle.x, 5);
     EXPECT_TRUE(rig().isCameraRotating());
@@ -39,6 +39,46 @@ TEST_F(PlayerCameraTest, TurnsByTheLookInputInEachPhysicsStepAndFollowsTheCharac
     hero().transform().setPosition({3, 0, 2});
     runFrames(2);
     EXPECT_TRUE(isNear(object("Rig").position(), {3, 0, 2}, 0.05f));
+}
+
+TEST_F(PlayerCameraTest, TurnsByEachFramesInputOnceHoweverManyPhysicsStepsTheFrameHas) {
+    struct Case {
+        const char* what;
+        float step;
+        bool smooth;
+    } const cases[] = {{"a step a frame", frame, false},
+                       {"two steps a frame", frame / 2, false},
+                       {"a step every other frame", frame * 2, false},
+                       {"two steps a frame, smoothed", frame / 2, true}};
+    runFrames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Time::setPhysicsStep(c.step);
+        rig().useSmoothCameraRotation = rig().useSmoothCameraRotationThirdPerson = c.smooth;
+        const float yaw = object("Rig").eulerAngles().y;
+        look({1, 0});
+        runFrames(6);
+        look({0, 0});
+        run(2s);
+        // Six frames of input at 5 degrees each, the first frame reading it.
+        EXPECT_NEAR(object("Rig").eulerAngles().y - yaw, 30, 0.1f);
+    }
+    Time::setPhysicsStep(frame);
+}
+
+TEST_F(PlayerCameraTest, ANoiseWobbleTurnsOnlyByItselfAndNotByTheFramesInputAgain) {
+    rig().cameraNoiseStateList.add(cameraNoiseState{.Name = "Still", .noiseAmount = {0, 0}, .noiseSpeed = {1, 1}});
+    rig().setCameraNoiseState("Still");
+    runFrames(2);
+    Time::setPhysicsStep(frame / 2);
+    const float yaw = object("Rig").eulerAngles().y;
+    look({1, 0.5f});
+    runFrames(4);
+    look({0, 0});
+    runFrames(3);
+    EXPECT_NEAR(object("Rig").eulerAngles().y - yaw, 20, 0.1f);
+    EXPECT_NEAR(rig().lookAngle.y, -10, 0.01f);
+    Time::setPhysicsStep(frame);
 }
 
 TEST_F(PlayerCameraTest, ClampsThePitchOnTheGroundAndGlidesBackAfterTheAir) {

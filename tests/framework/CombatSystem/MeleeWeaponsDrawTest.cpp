@@ -173,6 +173,41 @@ TEST_F(MeleeWeaponsWithoutStoringTest, AnUnlistedWeaponInTheHandsIsDroppedForThe
     EXPECT_FALSE(spear->transform().isWithin(Ref(grabber->transform())));
 }
 
+/// The sword's solid box is its own collider; a bystander stands at the swordsman's right, where the drawn blade
+/// passes through him.
+class MeleeWeaponInTheHandTest : public testing::SwordsmanTest {
+protected:
+    Ref<SceneObject> bystander;
+
+    MeleeWeaponInTheHandTest() : SwordsmanTest("", "  mainObjectCollider: .\n") {
+        bystander = spawnFromText(R"(
+objects:
+  Bystander:
+    position: [0.55, 0, 0.4]
+    Rigidbody: {mass: 70, freezeRotation: true}
+    CapsuleCollider: {height: 1.8, radius: 0.3, center: [0, 0.9, 0]}
+)");
+        runFrames(2);
+    }
+};
+
+TEST_F(MeleeWeaponInTheHandTest, TheDrawnBladeShovesNobodyAndIsSolidAgainOnceDropped) {
+    const Vec3 stand = bystander->transform().position();
+    ASSERT_TRUE(manager->checkMeleeWeaponToUse("Sword", false));
+    run(1s);
+    ASSERT_EQ(weaponInHand(), "Sword");
+    EXPECT_LT(distance(bystander->transform().position(), stand), 0.005f);
+
+    // Dropped, it falls onto the ground and lies there.
+    const Ref<SceneObject> sword = Ref(melee->getCurrentGrabPhysicalObjectMeleeAttackSystem()->object());
+    bystander->transform().setPosition({5, 0, 5});
+    grabber->dropObject();
+    run(2s);
+    ASSERT_EQ(weaponInHand(), "");
+    EXPECT_GT(sword->transform().position().y, -0.01f);
+    EXPECT_LT(sword->transform().position().y, 0.6f);
+}
+
 /// The start weapon is drawn at random, from the templates or from the start list.
 class MeleeWeaponsRandomStartTest : public testing::SwordsmanTest {
 protected:

@@ -1,3 +1,4 @@
+#include "engine/Scene/Application.h"
 #include "engine/Storage/Files.h"
 #include "framework/Input/JoystickData.h"
 #include "framework/Mobile/touchButtonListener.h"
@@ -81,6 +82,24 @@ TEST_F(InputDispatchTest, APadDrivesThePlayerOfItsNumberAndAKeyboardOnlyPlayerIg
     InputFeed::press(Key::W);
     runFrames();
     EXPECT_EQ(player().getPlayerRawMovementAxis(), Vec2(0, 1)) << "but by the keys";
+}
+
+TEST_F(InputDispatchTest, ThePadsLookStickGivesARateThatEachFrameTakesByItsTime) {
+    InputFeed::connectPad(1, "Pad");
+    spawnScene();
+    InputFeed::movePadAxis(PadAxis::RightX, 1);
+    InputFeed::movePadAxis(PadAxis::RightY, -1);
+    // A second of the stick held turns the camera as far at any frame rate: at 60 a frame takes the deflection itself.
+    for (const int frameRate : {60, 30, 120}) {
+        SCOPED_TRACE(frameRate);
+        Vec2 look;
+        for (int frame = 0; frame < frameRate; ++frame) {
+            Application::runFrame(1.0 / frameRate);
+            look += player().getPlayerMouseAxis();
+        }
+        EXPECT_NEAR(look.x, 60, 0.01f);
+        EXPECT_NEAR(look.y, -60, 0.01f);
+    }
 }
 
 TEST_F(InputDispatchTest, ActionsThatPointPastTheTableWarnAndNeverFire) {

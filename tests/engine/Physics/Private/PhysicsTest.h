@@ -38,6 +38,15 @@ private:
     std::string changes;
 };
 
+/// Switches whatever leaves its trigger off and on again, as a hiding place may when it gives a visitor back.
+class SwitchesLeaverOffAndOn : public Component {
+protected:
+    void onTriggerExit(Collider& other) override {
+        other.setEnabled(false);
+        other.setEnabled(true);
+    }
+};
+
 class PhysicsTest : public EngineTest {
 protected:
     static constexpr float stepTime = 0.02f;

@@ -76,6 +76,8 @@ TEST_F(ThirdPersonCameraTest, TheSameMouseMotionTurnsTheSameAngleAtAnyFrameRate)
 
 TEST_F(ThirdPersonCameraTest, StaysInFrontOfAWallAndReturns) {
     const Vec3 usual = place();
+    // Under a roof, which leaves it no way up over the wall.
+    spawn("{layer: Earth, position: [0, 3.4, 0], BoxCollider: {size: [10, 0.2, 10]}}");
     SceneObject& wall = spawn("{layer: Earth, position: [0, 2, -2], BoxCollider: {size: [10, 10, 1]}}");
     runFrames();
     // As far in front of the wall as the corners of the near plane reach, and a tenth more, so that none cuts it.
@@ -92,9 +94,39 @@ TEST_F(ThirdPersonCameraTest, StaysInFrontOfAWallAndReturns) {
     EXPECT_TRUE(isNear(place(), usual));
 }
 
+TEST_F(ThirdPersonCameraTest, RisesUpAWallAtHisBackAndLooksDownAtHimWhole) {
+    // A wall an arm's length behind him, with the sky over it. Held in front of it, the camera would stand so near his
+    // head that his figure would fade out of its way; it rises up the wall over his shoulder instead and looks down at
+    // him, far enough off that he stays whole, with a foe that claws at him from a step ahead in the picture too. It
+    // comes down behind him again, looking level, once the wall is gone.
+    const Vec3 usual = place();
+    SceneObject& wall = spawn("{layer: Earth, position: [0, 2, -1.5], BoxCollider: {size: [10, 4, 1]}}");
+    run(1s);
+    const Transform& eye = Camera::main()->transform();
+    const Vec3 head = rig().pivot->position();
+    EXPECT_GT(eye.position().y - head.y, 1.5f) << "risen up the wall";
+    EXPECT_GT(eye.position().z, -1) << "in front of the wall";
+    EXPECT_LT(eye.forward().y, -0.5f) << "looks down at him";
+    EXPECT_FLOAT_EQ(object("Player/player").getComponent<Renderer>()->shownShare, 1);
+    for (const auto& [what, point] :
+         {std::pair{"his head", head},
+          std::pair{"a foe a step ahead", player().transform().pointToWorld({0, 1.2f, 1})}}) {
+        const Vec3 seen = Camera::main()->worldToViewport(point);
+        EXPECT_GT(seen.z, 0) << what;
+        EXPECT_TRUE(seen.x > 0.2f && seen.x < 0.8f && seen.y > 0.1f && seen.y < 0.9f)
+            << what << " at " << seen.x << ", " << seen.y;
+    }
+
+    destroyNow(wall);
+    run(1s);
+    EXPECT_TRUE(isNear(place(), usual));
+    EXPECT_NEAR(eye.forward().y, rig().pivot->forward().y, 1e-4f) << "looks level";
+}
+
 TEST_F(ThirdPersonCameraTest, RisesOverTheHeadWhereACornerLeavesNoRoomBesideIt) {
-    // A wall close at his right shoulder and one at his back: the camera comes in behind his head, and rises to look
-    // over it rather than into the back of it.
+    // Under a roof, a wall close at his right shoulder and one at his back: the camera comes in behind his head, and
+    // rises to look over it rather than into the back of it.
+    spawn("{layer: Earth, position: [0, 3.4, 0], BoxCollider: {size: [10, 0.2, 10]}}");
     spawn("{layer: Earth, position: [0.75, 2, 0], BoxCollider: {size: [1, 4, 4]}}");
     spawn("{layer: Earth, position: [0, 2, -1.3], BoxCollider: {size: [4, 4, 1]}}");
     run(0.5s);

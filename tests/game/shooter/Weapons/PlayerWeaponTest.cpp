@@ -241,6 +241,25 @@ TEST_F(PlayerWeaponTest, AShotHitsTheEdgeOfABodyPartUnderTheCrosshairThoughThePa
     EXPECT_LT(head.getComponent<ObjectHealth>()->Health(), 100);
 }
 
+TEST_F(PlayerWeaponTest,
+       AShotAtACloseFoeMeetsThePartWhereTheCrosshairSawItThoughItsSwingCarriesItOffBeforeTheFirstStep) {
+    object("Pivot").transform().setLocalRotation({});
+    runFrames(2);
+    // A clawing foe's forearm on the crosshair, a metre and a half beyond the muzzle, with nothing of it behind.
+    const Ray view = Camera::main()->viewportRay({0.5f, 0.5f});
+    const Vec3 forward = view.direction.normalized();
+    const Vec3 muzzle = weapon().BulletPosition->position();
+    SceneObject& forearm = spawn("{layer: Ragdoll, CapsuleCollider: {radius: 0.05, height: 0.3}, ObjectHealth: }");
+    forearm.transform().setPosition(view.at(dot(muzzle - view.origin, forward) + 1.5f));
+    ASSERT_EQ(weapon().AimedAt().get(), &forearm);
+
+    weapon().Fire();
+    // Over the rest of a frame at 17 frames a second, its swing carries it a hand's breadth off the line.
+    forearm.transform().setPosition(forearm.transform().position() + Vec3::right * 0.15f);
+    run(0.2s);
+    EXPECT_LT(forearm.getComponent<ObjectHealth>()->Health(), 100);
+}
+
 TEST_F(PlayerWeaponTest, AShotFromTheLineOfSightAtACloseFoeBesideTheCrosshairGoesTheWayThatTheCrosshairFoundClear) {
     object("Pivot").transform().setLocalRotation({});
     runFrames(2);
