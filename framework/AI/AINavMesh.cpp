@@ -203,7 +203,9 @@ bool AINavMesh::standStill() {
 std::optional<Vec3> AINavMesh::crosshairLinePlace() const {
     if (leavingSpaceToPartner || targetIsFriendly || targetIsObject) return std::nullopt;
     if (currentDistanceToTarget >= standOnCrosshairLineWithin) return std::nullopt;
-    return placeOnCrosshairLine(currentMinDistance);
+    // Short of the stop distance by as much as it may stand beyond the place: a sword that reaches him from the stop
+    // distance misses from a little further off.
+    return placeOnCrosshairLine(currentMinDistance - crosshairLineArrival());
 }
 
 bool AINavMesh::walkToCrosshairLine(Vec3 place) {
@@ -211,7 +213,7 @@ bool AINavMesh::walkToCrosshairLine(Vec3 place) {
     // view; on its way it walks on until it stands on the place.
     const Vec3 off = place - currentPosition;
     const float offSideways = Vec3(off.x, 0, off.z).length();
-    const float arrival = crosshairLineTolerance / 3;
+    const float arrival = crosshairLineArrival();
     // Nor does it stay farther from him than the place is: a fist that reaches him from there would miss.
     const Vec3 placeFromTarget = place - targetCurrentPosition;
     const bool fartherOff = currentDistanceToTarget > Vec3(placeFromTarget.x, 0, placeFromTarget.z).length() + arrival;

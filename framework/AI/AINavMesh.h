@@ -238,6 +238,8 @@ private:
     std::optional<Vec3> crosshairLinePlace() const;
     /// Answers true while the AI has yet to walk to the place.
     bool walkToCrosshairLine(Vec3 place);
+    /// Metres within which the AI counts as arrived on the place.
+    float crosshairLineArrival() const { return crosshairLineTolerance / 3; }
     /// Stands where it is; answers false for `chooseDestinationAndSpeed`.
     bool standStill();
     void keepPathToDestination(Vec3 destination);

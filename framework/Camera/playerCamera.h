@@ -359,9 +359,9 @@ public:
     /// all: a faint guard across the lens would still cover half the picture as a pale slab.
     float characterGoneWithin = 0.7f;
     /// Of the view, the share that the player's own figure covers while he aims over his shoulder beyond which it
-    /// thins, down to `aimedOwnFigureShownShare` at `aimedOwnFigureFillEnd`: the aimed camera stands an arm's length
-    /// behind his head, which would otherwise hide much of what he aims at. What he holds stays whole. 0 leaves him
-    /// whole.
+    /// thins, down to `aimedOwnFigureShownShare` at `aimedOwnFigureFillEnd`: an aimed camera near his head, as where a
+    /// wall at his back holds it in, would otherwise see much of what he aims at hidden by him. What he holds stays
+    /// whole. 0 leaves him whole.
     float aimedOwnFigureFillStart = 0;
     float aimedOwnFigureFillEnd = 0.3f;
     float aimedOwnFigureShownShare = 0.35f;
@@ -796,6 +796,9 @@ public:
     bool isCameraRotating() const { return isMoving; }
     bool isPlayerAiming() const { return playerAiming; }
     bool isCameraTypeFree() const { return cameraType == typeOfCamera::free; }
+    /// The part of the view, from 0 to 1 across and up, that the player's own figure spans, what he holds left out:
+    /// the whole view where the camera stands in him, none without a figure.
+    engine::Rect ownFigureInView() const;
     bool isCurrentCameraLookInPlayerDirection() const { return currentState.lookInPlayerDirection; }
     bool isCurrentCameraStateHeadTrackActive() const { return currentState.headTrackActive; }
     const List<Ref<engine::Camera>>& getCameraList() const { return cameraList; }
@@ -1142,8 +1145,8 @@ private:
     void fillInProp(const fadedProp& faded);
     /// Thins the player's own figure while he aims, by how much of the view it covers (see `aimedOwnFigureFillStart`).
     void thinOwnFigureWhileAiming();
-    /// The share of the view that the player's own figure covers, what he holds left out, with its parts.
-    float ownFigureFill(List<Ref<engine::Renderer>>& parts) const;
+    /// The part of the view that the player's own figure spans (see `ownFigureInView`), and its parts.
+    engine::Rect gatherOwnFigure(List<Ref<engine::Renderer>>& parts) const;
     List<Ref<engine::Renderer>> aimedOwnFigureParts;  ///< The parts of his figure thinned while he aims.
 
     /// The three passes that may place the rig at its target.

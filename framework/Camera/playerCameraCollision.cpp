@@ -24,7 +24,7 @@ constexpr float pivotCeilingGap = 0.05f;
 /// Metres from the pivot within which the camera cast looks past a character: coming in before one at the player's
 /// back, or one flung over his head, would put the camera in the player's own head. One further off, between the
 /// camera and the player, still brings the camera in before him, and so does one whose body reaches over where the
-/// camera would stand, as when it stands near while aiming: looked past, the camera would sit inside him.
+/// camera would stand, as on a rig whose camera stands near: looked past, the camera would sit inside him.
 constexpr float nearestCharacterInTheWay = 1;
 /// How far behind his side, as the cosine from his flank, the camera that a wall still holds close swings on round him.
 constexpr float swingOnPastHisSide = 0.7f;
@@ -479,9 +479,15 @@ void playerCamera::fillInProp(const fadedProp& faded) {
         if (faded.labels[index]) faded.labels[index]->setAlpha(faded.labelAlphas[index]);
 }
 
-float playerCamera::ownFigureFill(List<Ref<Renderer>>& parts) const {
+Rect playerCamera::ownFigureInView() const {
+    List<Ref<Renderer>> parts;
+    return gatherOwnFigure(parts);
+}
+
+Rect playerCamera::gatherOwnFigure(List<Ref<Renderer>>& parts) const {
     parts.clear();
-    if (!playerControllerGameObject || !mainCamera) return 0;
+    if (!playerControllerGameObject || !mainCamera) return {};
+    bool cameraInHim = false;
     Vec2 lowest{1, 1};
     Vec2 highest{0, 0};
     for (const Ref<Renderer>& part : playerControllerGameObject->transform().getComponentsInChildren<Renderer>()) {
@@ -493,15 +499,17 @@ float playerCamera::ownFigureFill(List<Ref<Renderer>>& parts) const {
             const Vec3 offset{corner & 1 ? box.extents.x : -box.extents.x, corner & 2 ? box.extents.y : -box.extents.y,
                               corner & 4 ? box.extents.z : -box.extents.z};
             const Vec3 seen = mainCamera->worldToViewport(box.center + offset);
-            // A corner behind the lens: the camera stands in him.
-            if (seen.z <= 0) return 1;
+            // A corner behind the lens: the camera stands in him. Every part is still gathered, to thin them all.
+            cameraInHim = cameraInHim || seen.z <= 0;
             lowest = {std::min(lowest.x, seen.x), std::min(lowest.y, seen.y)};
             highest = {std::max(highest.x, seen.x), std::max(highest.y, seen.y)};
         }
     }
-    const float wide = std::clamp(highest.x, 0.0f, 1.0f) - std::clamp(lowest.x, 0.0f, 1.0f);
-    const float high = std::clamp(highest.y, 0.0f, 1.0f) - std::clamp(lowest.y, 0.0f, 1.0f);
-    return wide > 0 && high > 0 ? wide * high : 0;
+    if (cameraInHim) return {0, 0, 1, 1};
+    const Vec2 from{std::clamp(lowest.x, 0.0f, 1.0f), std::clamp(lowest.y, 0.0f, 1.0f)};
+    const Vec2 to{std::clamp(highest.x, 0.0f, 1.0f), std::clamp(highest.y, 0.0f, 1.0f)};
+    if (to.x <= from.x || to.y <= from.y) return {};
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
 void playerCamera::thinOwnFigureWhileAiming() {
@@ -510,7 +518,8 @@ void playerCamera::thinOwnFigureWhileAiming() {
     const bool aimedOverHisShoulder =
         aimedOwnFigureFillStart > 0 && playerAiming && isCameraTypeFree() && !firstPersonActive && !dead && !usedByAI;
     if (aimedOverHisShoulder) {
-        const float fill = ownFigureFill(parts);
+        const Rect spanned = gatherOwnFigure(parts);
+        const float fill = spanned.width * spanned.height;
         const float thinned = clamp01((fill - aimedOwnFigureFillStart) /
                                       std::max(aimedOwnFigureFillEnd - aimedOwnFigureFillStart, 1e-3f));
         wanted = lerp(1.0f, aimedOwnFigureShownShare, thinned);
