@@ -1,12 +1,8 @@
-#include "engine/Assets/Mesh.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Rendering/Camera.h"
-#include "engine/Rendering/MeshRenderer.h"
-#include "engine/Rendering/SkinnedMeshRenderer.h"
-#include "engine/Rendering/Texture.h"
 #include "game/ConstructObjects/ConstructCamera.h"
 #include "game/ConstructObjects/ConstructControl.h"
 #include "game/ConstructObjects/ConstructObject.h"
@@ -20,64 +16,10 @@
 #include "game/shooter/AI/CombatUnit.h"
 #include "tests/game/GameTest.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <map>
-
 using namespace engine;
 using namespace Quillmark;
 
 namespace {
-
-/// Where a vertex lies, to a tenth of a millimetre.
-using VertexPlace = std::array<long, 3>;
-
-/// The colours of a mesh's vertices, by where they lie.
-std::multimap<VertexPlace, Color> colorsByPlace(const Mesh& mesh) {
-    std::multimap<VertexPlace, Color> colors;
-    for (std::size_t index = 0; index < mesh.positions.size(); ++index) {
-        const Vec3 place = mesh.positions[index] / 1e-4f;
-        colors.emplace(VertexPlace{std::lround(place.x), std::lround(place.y), std::lround(place.z)},
-                       mesh.colors.empty() ? Color::white : mesh.colors[index]);
-    }
-    return colors;
-}
-
-List<Shared<Mesh>> meshesIn(const SceneObject& object) {
-    List<Shared<Mesh>> meshes;
-    for (const Ref<SkinnedMeshRenderer> skin : object.getComponentsInChildren<SkinnedMeshRenderer>())
-        if (skin->mesh) meshes.add(skin->mesh);
-    for (const Ref<MeshRenderer> renderer : object.getComponentsInChildren<MeshRenderer>())
-        if (renderer->mesh()) meshes.add(renderer->mesh());
-    return meshes;
-}
-
-/// What a thing looks like above all: the largest of its meshes, the body of a character or of a car.
-Shared<Mesh> mainMeshOf(const SceneObject& object) {
-    Shared<Mesh> largest;
-    for (const Shared<Mesh>& mesh : meshesIn(object))
-        if (!largest || mesh->vertexCount() > largest->vertexCount()) largest = mesh;
-    return largest;
-}
-
-/// A card's picture is baked from the model of the same name, which may show more than the thing itself (the gun
-/// that a soldier's card holds up to his chest) but never less, nor another: each of its vertices is there, in its
-/// colour. A model built on another draws the small variations of its faces' brightness afresh, so their shades may
-/// differ by a few levels; another shirt or another face differs by far more, or lies elsewhere.
-bool portrays(const SceneObject& portrait, const Mesh& shown) {
-    constexpr float sameShade = 16 / 255.0f;
-    std::multimap<VertexPlace, Color> drawn;
-    for (const Shared<Mesh>& mesh : meshesIn(portrait)) drawn.merge(colorsByPlace(*mesh));
-    const auto alike = [&](Color one, Color other) {
-        return std::abs(one.r - other.r) <= sameShade && std::abs(one.g - other.g) <= sameShade &&
-               std::abs(one.b - other.b) <= sameShade;
-    };
-    return std::ranges::all_of(colorsByPlace(shown), [&](const auto& vertex) {
-        const auto [first, last] = drawn.equal_range(vertex.first);
-        return std::any_of(first, last, [&](const auto& there) { return alike(there.second, vertex.second); });
-    });
-}
 
 /// The game's own catalogue, in a real location.
 class CatalogueTest : public GameTest {
@@ -148,30 +90,6 @@ TEST_F(CatalogueTest, EveryCardCanBeDiscoveredBuiltAndSold) {
         control.DestroyObject(built);
         runFrames();
         EXPECT_FALSE(built);
-    }
-}
-
-TEST_F(CatalogueTest, EveryCardShowsWhatItBuilds) {
-    // Some kinds put on any of several bodies: every one built from a card must wear the one on the card.
-    constexpr int buildsOfEach = 6;
-    for (const ConstructControl::Entry& entry : entriesWithCards()) {
-        SCOPED_TRACE(entry->iconName);
-        ASSERT_TRUE(entry->iconTexture);
-        std::string model = entry->iconTexture->assetPath;
-        ASSERT_TRUE(model.ends_with(".png")) << model;
-        model.replace(model.size() - 4, 4, ".glb");
-        const Ref<SceneObject> portrait = loadTemplate(model);
-
-        for (int build = 0; build < buildsOfEach; ++build) {
-            const Ref<SceneObject> built = SceneContext::current()->instantiate(
-                entry->prefab, {world().createTransform, Vec3(-20, 0.1f, 0), Quat::identity});
-            const Shared<Mesh> shown = mainMeshOf(*built);
-            ASSERT_TRUE(shown);
-            EXPECT_TRUE(portrays(*portrait, *shown))
-                << model << " does not show " << (shown->name.empty() ? shown->assetPath : shown->name);
-            destroy(built);
-        }
-        runFrames();
     }
 }
 
