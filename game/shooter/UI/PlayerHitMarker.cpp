@@ -200,13 +200,9 @@ void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards, co
     const std::optional<Rect> body = figureRect();
     const std::optional<Rect> atRest = arrowRect(marker);
     const Ref<Camera> camera = Camera::main();
-    const std::vector<Rect> attacker = camera ? attackerRects(*marker.attacker, *camera) : std::vector<Rect>{};
     // The thumbs rest on the stick and the buttons, and those are drawn over the markers: an arrow there is not seen.
-    // Nor may it cover whom it points at, nor his name: the one would hide the other.
     const auto isClear = [&](const Rect& arrow) {
         if (body && arrow.overlaps(grown(*body, figureGap))) return false;
-        if (std::ranges::any_of(attacker, [&](const Rect& rect) { return arrow.overlaps(grown(rect, figureGap)); }))
-            return false;
         return std::ranges::none_of(controls,
                                     [&](const Rect& control) { return arrow.overlaps(grown(control, controlGap)); });
     };
@@ -242,25 +238,6 @@ void PlayerHitMarker::placeClearOfFigure(const Marker& marker, float towards, co
         }
     }
     picture.setOffset(best ? best->second : Vec2::zero);
-}
-
-std::vector<Rect> PlayerHitMarker::attackerRects(const Transform& attacker, const Camera& camera) {
-    std::vector<Rect> rects;
-    const Ref<CombatUnit> unit = attacker.getComponentInParent<CombatUnit>();
-    if (!unit) return rects;
-    if (const std::optional<Rect> body = figureOnScreen(*unit, camera)) rects.push_back(*body);
-    // The name and the bar over his head, where they stand of themselves: they give way to the arrow, as to every
-    // keep-out, and so would be pushed aside or hidden by it.
-    for (const Ref<Canvas> label : unit->getComponentsInChildren<Canvas>()) {
-        if (!label->isActiveAndEnabled() || label->mode != CanvasMode::World || !label->keepsClear) continue;
-        const Vec3 at = camera.worldToScreen(label->transform().position());
-        const Ref<Widget> widget = label->getComponent<Widget>();
-        const float height = label->shownHeight();
-        if (at.z <= camera.nearClip || !widget || height <= 0 || widget->rect().height <= 0) continue;
-        const float width = height * widget->rect().width / widget->rect().height;
-        rects.push_back({at.x - width / 2, at.y - height / 2, width, height});
-    }
-    return rects;
 }
 
 bool PlayerHitMarker::IsOnFigure() const {

@@ -7,7 +7,6 @@
 #include "game/shooter/Framework/CanvasElement.h"
 
 namespace engine {
-class Camera;
 class Label;
 class LabelKeepOut;
 }  // namespace engine
@@ -19,9 +18,9 @@ namespace Brackwater::UI {
 /// attacker is killed, since nobody is left there to turn to, not even after a pause. The marker of an attacker at the
 /// player's back or out of the picture beats, since that is the one to turn to. A marker keeps off the player's own
 /// figure, which stands below the crosshair, off the buttons and the stick, which are drawn over it and under the
-/// thumbs, off the bars and counters of the HUD, such as the boss's bar at the top, off the line at the top that says
-/// why a question is held back for the fight, and off the attacker that it points at and his name: one that would lie
-/// on them is drawn nearer the crosshair or farther out, or else round, still pointing the same way. A harm that has
+/// thumbs, off the bars and counters of the HUD, such as the boss's bar at the top, and off the line at the top that
+/// says why a question is held back for the fight: one that would lie on them is drawn nearer the crosshair or farther
+/// out, or else round, still pointing the same way. A harm that has
 /// nobody to point at, as a fall or the player's own shot, is named in words instead, since a loss of health with
 /// nothing to show for it reads as a fault of the game.
 class PlayerHitMarker : public CanvasElement {
@@ -68,8 +67,6 @@ private:
     /// bars, counters and texts that the screen shows.
     std::vector<engine::Rect> controlRects() const;
     std::optional<engine::Rect> figureRect() const;
-    /// Of the attacker's body, and of the names and bars over his head where they would stand, as `camera` shows them.
-    static std::vector<engine::Rect> attackerRects(const Transform& attacker, const engine::Camera& camera);
     std::optional<engine::Rect> arrowRect(const Marker& marker) const;
 
     Ref<PlayerBehaviour> player;
